@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "stage/cellgrid.h"
+
+namespace quorl {
+
+// The part that painting places; column and row locate its tile and always match the code.
+class CurrentPart {
+public:
+    void set(std::uint8_t code) {
+        mCode = code;
+        mColumn = code % 10;
+        mRow = code / 10;
+    }
+    std::uint8_t code() const { return mCode; }
+    int column() const { return mColumn; }
+    int row() const { return mRow; }
+
+private:
+    std::uint8_t mCode = 0;
+    int mColumn = 0;
+    int mRow = 0;
+};
+
+struct SelectionRect {
+    int anchorColumn = 0;
+    int anchorRow = 0;
+    int farColumn = 0;
+    int farRow = 0;
+};
+
+// Copied block: the grid's shape, indexed from 0 in both directions.
+using CopyBuffer = std::array<std::array<std::uint8_t, kGridRows>, kGridColumns>;
+
+// Everything the editor keeps beside the window's controls, one instance for the run.
+struct EditorState {
+    CellGrid cells;
+    CellGrid undo;
+    CellGrid scratch;
+
+    std::string stageFolder;  // ends in '/'
+    std::string fileName = "Default.LVX";
+    bool modified = false;
+    bool gameAvailable = false;
+    CurrentPart part;
+
+    // Mouse activity on the map view.
+    bool paintArmed = true;
+    bool selecting = false;
+    int anchorSet = 0;
+    bool pasteArmed = false;
+    bool blockCopied = false;
+    SelectionRect selection;
+    CopyBuffer copyBuffer{};
+};
+
+}  // namespace quorl
