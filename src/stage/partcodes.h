@@ -30,6 +30,7 @@ constexpr std::uint8_t kLegacyMarker = 39;
 constexpr int kTileCount = 40;
 constexpr int kTilesAcross = 10;
 constexpr int kTilesDown = 4;
+constexpr int kPaletteTileSize = 30;  // the part palette's tiles, in pixels
 
 constexpr std::array<bool, kTileCount> kPickable = [] {
     std::array<bool, kTileCount> table{};

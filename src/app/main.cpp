@@ -1,0 +1,38 @@
+#include <QCoreApplication>
+
+#include "app/apptitle.h"
+#include "app/mainwindow.h"
+#include "app/qtuserdialogs.h"
+#include "app/quorlapplication.h"
+#include "app/singleinstance.h"
+#include "app/timerperiod.h"
+
+// The editor takes no command-line options; Qt's own are left to Qt.
+int main(int argc, char** argv) {
+    quorl::QuorlApplication app(argc, argv);
+    quorl::SystemTimerDevice timer;
+    quorl::RuntimeState runtime;
+    quorl::runtimeStartup(runtime, QCoreApplication::applicationFilePath().toStdString(), timer);
+
+    auto instance = quorl::SingleInstanceLock::acquire(quorl::instanceLockFolder());
+    if (!instance) {
+        quorl::runtimeExit(runtime, timer);
+        return 0;
+    }
+
+    QCoreApplication::setApplicationName(quorl::applicationTitle());
+    quorl::installFontSubstitutes();
+    quorl::QtUserDialogs dialogs;
+    app.setErrorReporter(&dialogs);
+    int result = 0;
+    {
+        quorl::TMEdit window(runtime.programFolder, dialogs);
+        dialogs.setParent(&window);
+        window.show();
+        result = QCoreApplication::exec();
+        app.setErrorReporter(nullptr);
+    }
+    instance.reset();
+    quorl::runtimeExit(runtime, timer);
+    return result;
+}

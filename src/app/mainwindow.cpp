@@ -1,0 +1,234 @@
+#include "app/mainwindow.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/apptitle.h"
+#include "app/captionfit.h"
+#include "app/gamecheck.h"
+#include "app/windowplacement.h"
+#include "edit/palettepick.h"
+#include "edit/placement.h"
+#include "edit/undo.h"
+#include "edit/wholestage.h"
+
+namespace quorl {
+namespace {
+
+unsigned heldButtons(Qt::MouseButtons buttons) {
+    unsigned held = 0;
+    if (buttons & Qt::LeftButton) held |= kLeftButton;
+    if (buttons & Qt::RightButton) held |= kRightButton;
+    if (buttons & Qt::MiddleButton) held |= kMiddleButton;
+    return held;
+}
+
+void setTicked(QCheckBox* box, bool ticked) {
+    if (box->isChecked() != ticked) box->setChecked(ticked);
+}
+
+}  // namespace
+
+TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      mDialogs(dialogs),
+      mProgramFolder(programFolder),
+      mArt(TileArt::shared()),
+      mMap(mArt),
+      mSelectedImage(kPaletteTileSize, kPaletteTileSize, mArt.palette.format()),
+      mMouse(mState, *this, mBlocks) {
+    setObjectName(QStringLiteral("MEdit"));
+    setWindowTitle(applicationTitle());
+    setFixedSize(459, 465);
+    createControls();
+    Vmap->setImage(&mMap.image());
+    Chip->setImage(&mArt.palette);
+    PB->setImage(&mArt.strip);
+    SelectedView->setImage(&mSelectedImage);
+    connectHandlers();
+    FormCreate();
+}
+
+void TMEdit::connectHandlers() {
+    connect(Undo, &QPushButton::clicked, this, &TMEdit::UndoClick);
+    connect(Clear, &QPushButton::clicked, this, &TMEdit::ClearClick);
+    connect(ClearByFloor, &QPushButton::clicked, this, &TMEdit::ClearByFloorClick);
+    connect(UpperShift, &QToolButton::clicked, this, &TMEdit::UpperShiftClick);
+    connect(LowerShift, &QToolButton::clicked, this, &TMEdit::LowerShiftClick);
+    connect(LeftShift, &QToolButton::clicked, this, &TMEdit::LeftShiftClick);
+    connect(RightShift, &QToolButton::clicked, this, &TMEdit::RightShiftClick);
+    connect(Horizontal, &QPushButton::clicked, this, &TMEdit::HorizontalClick);
+    connect(Vertical, &QPushButton::clicked, this, &TMEdit::VerticalClick);
+    connect(RotateRight, &QPushButton::clicked, this, &TMEdit::RotateRightClick);
+    connect(AllOver, &QPushButton::clicked, this, &TMEdit::AllOverClick);
+    connect(Vmap, &ImageView::mousePressed, this, &TMEdit::VmapMouseDown);
+    connect(Vmap, &ImageView::mouseMoved, this, &TMEdit::VmapMouseMove);
+    connect(Vmap, &ImageView::mouseReleased, this, &TMEdit::VmapMouseUp);
+    connect(Chip, &ImageView::mouseReleased, this, &TMEdit::ChipMouseUp);
+}
+
+void TMEdit::FormCreate() {
+    mState.stageFolder = mProgramFolder;
+    BitBtn1->setText(QStringLiteral("Make\nBMP"));
+    mState.part.set(0);
+    showCurrentPart();
+    mState.cells.clear();
+    RedrawMapView();
+    placeOnScreen();
+    mState.gameAvailable = isGameAvailable(mProgramFolder, systemFolder());
+    BitBtn2->setEnabled(mState.gameAvailable);
+    BitBtn3->setEnabled(mState.gameAvailable);
+    // The idle pass runs whenever the event loop is about to wait, never from a timer.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &TMEdit::MyIdleHandler);
+}
+
+void TMEdit::placeOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect frame = frameGeometry();
+    const WindowPosition position = placeWindow(
+        screen->geometry().width(), screen->geometry().height(), frame.width(), frame.height());
+    move(position.left, position.top);
+}
+
+bool TMEdit::ConfirmDiscard() {
+    if (!mState.modified) return true;
+    return mDialogs.askYesNo(QStringLiteral("Save してないけど、それでもいい？"));
+}
+
+void TMEdit::RedrawMapView() {
+    mMap.redraw(mState.cells);
+    Vmap->update();
+}
+
+void TMEdit::showCurrentPart() {
+    const int column = mState.part.column();
+    const int row = mState.part.row();
+    if (hasOwnTile(column, row)) {
+        const PixelRect tile = paletteTileRect(column, row);
+        copyPixels(mArt.palette, tile.left, tile.top, mSelectedImage, 0, 0, kPaletteTileSize,
+                   kPaletteTileSize);
+    } else {
+        copyPixels(mArt.unknownPaletteTile, 0, 0, mSelectedImage, 0, 0, kPaletteTileSize,
+                   kPaletteTileSize);
+    }
+    SelectedView->update();
+}
+
+void TMEdit::paintTile(FieldCell cell, int tileColumn, int tileRow) {
+    mMap.drawTile(cell.column, cell.row, tileColumn, tileRow);
+    const PixelRect area = fieldCellRect(cell.column, cell.row);
+    Vmap->update(area.left, area.top, kTileSize, kTileSize);
+}
+
+void TMEdit::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (canClose) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TMEdit::FormCloseQuery(bool& canClose) {
+    if (!ConfirmDiscard()) canClose = false;
+}
+
+void TMEdit::AllOverClick() {
+    close();
+}
+
+void TMEdit::MyIdleHandler() {
+    const PlacementTicks ticks = placementTicks(countPlacements(mState.cells));
+    setTicked(Entrance, ticks.entrance);
+    setTicked(ExitQ, ticks.exit);
+    setTicked(Key, ticks.key);
+}
+
+void TMEdit::VmapMouseDown(Qt::MouseButtons buttons, int x, int y) {
+    mMouse.press(heldButtons(buttons), x, y);
+}
+
+void TMEdit::VmapMouseMove(Qt::MouseButtons buttons, int x, int y) {
+    mMouse.move(heldButtons(buttons), x, y);
+}
+
+void TMEdit::VmapMouseUp(Qt::MouseButtons buttons, int x, int y) {
+    mMouse.release(heldButtons(buttons), x, y);
+}
+
+void TMEdit::ChipMouseUp(Qt::MouseButtons, int x, int y) {
+    if (pickFromPalette(mState, x, y)) showCurrentPart();
+}
+
+void TMEdit::UndoClick() {
+    undoExchange(mState);
+    RedrawMapView();
+}
+
+void TMEdit::showFileName() {
+    FileNameLabel->setText(QString::fromStdString(mState.fileName));
+    fitCaptionWidth(FileNameLabel);
+}
+
+void TMEdit::afterNewStage() {
+    showFileName();
+    test->setEnabled(false);
+    BitBtn1->setEnabled(false);
+    showCurrentPart();
+    RedrawMapView();
+}
+
+void TMEdit::ClearClick() {
+    if (!ConfirmDiscard()) return;
+    startRoomStage(mState);
+    afterNewStage();
+}
+
+void TMEdit::ClearByFloorClick() {
+    if (!ConfirmDiscard()) return;
+    startFilledStage(mState);
+    afterNewStage();
+}
+
+void TMEdit::UpperShiftClick() {
+    shiftStage(mState, Shift::Up);
+    RedrawMapView();
+}
+
+void TMEdit::LowerShiftClick() {
+    shiftStage(mState, Shift::Down);
+    RedrawMapView();
+}
+
+void TMEdit::LeftShiftClick() {
+    shiftStage(mState, Shift::Left);
+    RedrawMapView();
+}
+
+void TMEdit::RightShiftClick() {
+    shiftStage(mState, Shift::Right);
+    RedrawMapView();
+}
+
+void TMEdit::HorizontalClick() {
+    flipStage(mState, Flip::Horizontal);
+    RedrawMapView();
+}
+
+void TMEdit::VerticalClick() {
+    flipStage(mState, Flip::Vertical);
+    RedrawMapView();
+}
+
+void TMEdit::RotateRightClick() {
+    rotateStage(mState);
+    RedrawMapView();
+}
+
+}  // namespace quorl

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
+#include <string>
+
+#include "app/imageview.h"
+#include "app/radiogroup.h"
+#include "app/userdialogs.h"
+#include "edit/mouseactivity.h"
+#include "stage/editorstate.h"
+#include "view/mapview.h"
+
+namespace quorl {
+
+// The editor's one main window. Controls keep the names stage authors know from the layout;
+// handlers stay thin: read the event, call the editing code, draw.
+class TMEdit : public QWidget, private MapPainter {
+    Q_OBJECT
+  public:
+    TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent = nullptr);
+
+    const EditorState& state() const { return mState; }
+    EditorState& state() { return mState; }
+    const MapView& mapView() const { return mMap; }
+
+    bool ConfirmDiscard();
+    void RedrawMapView();
+
+    // Controls.
+    QLabel* FileNameLabel;
+    QPushButton* Undo;
+    QPushButton* ToPaste;
+    QPushButton* Clear;
+    QFrame* Panel1;
+    ImageView* Vmap;
+    QPushButton* Load;
+    QPushButton* Save;
+    QPushButton* test;
+    QFrame* Bevel1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QFrame* Bevel2;
+    QPushButton* ClearByFloor;
+    QPushButton* Horizontal;
+    QPushButton* Vertical;
+    QPushButton* RotateRight;
+    QToolButton* UpperShift;
+    QToolButton* LeftShift;
+    QToolButton* RightShift;
+    QToolButton* LowerShift;
+    QLabel* Label1;
+    QLabel* Image2;
+    QLabel* Image1;
+    QLabel* Image3;
+    QCheckBox* Key;
+    QCheckBox* Entrance;
+    QCheckBox* ExitQ;
+    QCheckBox* Center;
+    QPushButton* AllOver;
+    QFrame* Shape1;
+    ImageView* SelectedView;
+    QFrame* Shape2;
+    ImageView* Chip;
+    ImageView* PB;
+    QToolButton* BitBtn1;
+    QLabel* Image4;
+    RadioGroup* NEH;
+    QLabel* Label2;
+    QLineEdit* Edit1;
+    QLabel* StaticText1;
+
+  public slots:
+    void UndoClick();
+    void ClearClick();
+    void ClearByFloorClick();
+    void UpperShiftClick();
+    void LowerShiftClick();
+    void LeftShiftClick();
+    void RightShiftClick();
+    void HorizontalClick();
+    void VerticalClick();
+    void RotateRightClick();
+    void AllOverClick();
+    void MyIdleHandler();
+
+    void VmapMouseDown(Qt::MouseButtons buttons, int x, int y);
+    void VmapMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void VmapMouseUp(Qt::MouseButtons buttons, int x, int y);
+    void ChipMouseUp(Qt::MouseButtons buttons, int x, int y);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createControls();
+    void connectHandlers();
+    void FormCreate();
+    void FormCloseQuery(bool& canClose);
+    void placeOnScreen();
+    void showCurrentPart();
+    void afterNewStage();
+    void showFileName();
+    void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
+
+    UserDialogs& mDialogs;
+    const std::string mProgramFolder;
+    EditorState mState;
+    const TileArt& mArt;
+    MapView mMap;
+    QImage mSelectedImage;
+    BlockActivity mBlocks;
+    MouseActivity mMouse;
+};
+
+}  // namespace quorl

@@ -1,0 +1,54 @@
+#include "app/qtuserdialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/apptitle.h"
+#include "app/confirmbox.h"
+
+namespace quorl {
+namespace {
+
+std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSpec& spec,
+                                     QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, spec.title);
+    // Qt's own dialog: a desktop theme would otherwise swap in one that ignores these settings.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the editor asks its own question
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.setNameFilters(spec.nameFilters);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.selectFile(spec.presetPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+bool QtUserDialogs::askYesNo(const QString& question) {
+    ConfirmBox box(question, mParent);
+    return box.ask();
+}
+
+std::optional<QString> QtUserDialogs::openFile(const FileDialogSpec& spec) {
+    return runFileDialog(mParent, spec, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtUserDialogs::saveFile(const FileDialogSpec& spec) {
+    return runFileDialog(mParent, spec, QFileDialog::AcceptSave);
+}
+
+void QtUserDialogs::showError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok, mParent);
+    box.exec();
+}
+
+}  // namespace quorl

@@ -1,0 +1,27 @@
+#include "app/radiogroup.h"
+
+#include <QRadioButton>
+
+namespace quorl {
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
+                       const QRect& geometry, QWidget* parent)
+    : QGroupBox(caption, parent) {
+    setGeometry(geometry);
+    const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
+    constexpr int kTitleHeight = 14;
+    constexpr int kMargin = 6;
+    const int columnWidth = (geometry.width() - 2 * kMargin) / columns;
+    for (int i = 0; i < items.size(); ++i) {
+        auto* radio = new QRadioButton(items[i], this);
+        radio->setGeometry(kMargin + (i / rows) * columnWidth, kTitleHeight + (i % rows) * 17,
+                           columnWidth, 17);
+        mButtons.addButton(radio, i);
+    }
+}
+
+void RadioGroup::setItemIndex(int index) {
+    if (QAbstractButton* button = mButtons.button(index)) button->setChecked(true);
+}
+
+}  // namespace quorl

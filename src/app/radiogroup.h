@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+namespace quorl {
+
+// A captioned group of radio items laid out in columns, filled column by column.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+  public:
+    RadioGroup(const QString& caption, const QStringList& items, int columns, const QRect& geometry,
+               QWidget* parent);
+
+    int itemIndex() const { return mButtons.checkedId(); }
+    void setItemIndex(int index);
+    QAbstractButton* item(int index) const { return mButtons.button(index); }
+
+  private:
+    QButtonGroup mButtons;
+};
+
+}  // namespace quorl

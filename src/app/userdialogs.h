@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace quorl {
+
+struct FileDialogSpec {
+    QString title;
+    QStringList nameFilters;  // e.g. "Quorl MapFile (*.LVX)"
+    QString defaultSuffix;
+    QString presetPath;  // folder + file name offered when the dialog opens
+};
+
+// Everything the window asks of the user; the program answers with Qt dialogs, tests with a script.
+class UserDialogs {
+  public:
+    virtual ~UserDialogs() = default;
+    // The confirmation box: false only when the user answers no (button or Escape).
+    virtual bool askYesNo(const QString& question) = 0;
+    virtual std::optional<QString> openFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogSpec& spec) = 0;
+    virtual void showError(const QString& message) = 0;
+};
+
+}  // namespace quorl

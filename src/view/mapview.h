@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+
+#include "stage/cellgrid.h"
+#include "view/tileart.h"
+#include "view/tilegeometry.h"
+
+namespace quorl {
+
+// The map view's picture: the 18 x 12 field at 20 x 20 pixels a cell, drawn from the part strip.
+class MapView {
+  public:
+    explicit MapView(const TileArt& art);
+
+    // Copies every field cell's tile from the strip; every pixel is overwritten.
+    void redraw(const CellGrid& cells);
+    // Copies the strip tile at (tileColumn, tileRow) onto field cell (column, row).
+    void drawTile(int column, int row, int tileColumn, int tileRow);
+
+    const QImage& image() const { return mImage; }
+    QImage& image() { return mImage; }
+
+  private:
+    const TileArt& mArt;
+    QImage mImage;
+};
+
+// Plain source copy of a w x h block between two images of the same pixel format.
+void copyPixels(const QImage& source, int sourceX, int sourceY, QImage& target, int targetX,
+                int targetY, int width, int height);
+
+}  // namespace quorl

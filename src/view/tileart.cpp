@@ -1,0 +1,29 @@
+#include "view/tileart.h"
+
+#include <stdexcept>
+
+static void initArtResources() {
+    Q_INIT_RESOURCE(assets);
+}
+
+namespace quorl {
+namespace {
+
+QImage loadArt(const char* path) {
+    QImage image(QString::fromLatin1(path));
+    if (image.isNull()) throw std::runtime_error(std::string("missing artwork ") + path);
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace
+
+const TileArt& TileArt::shared() {
+    static const TileArt art = [] {
+        initArtResources();
+        return TileArt{loadArt(":/partstrip.png"), loadArt(":/partpalette.png"),
+                       loadArt(":/unknowntile20.png"), loadArt(":/unknowntile30.png")};
+    }();
+    return art;
+}
+
+}  // namespace quorl

@@ -1,0 +1,189 @@
+#include "app/mainwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QTest>
+
+#include "../support/qtprinters.h"
+#include "../support/scripteddialogs.h"
+#include "app/apptitle.h"
+
+namespace quorl {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    ScriptedDialogs dialogs;
+    TMEdit window{"/nonexistent/quorl/", dialogs};
+};
+
+struct ControlCase {
+    const char* name;
+    QRect geometry;
+    const char* caption;  // nullptr: no caption to check
+    bool enabled;
+    const char* hint;  // "" when no hint is shown
+};
+
+// Geometry in client pixels of the window (Vmap in its panel's).
+const ControlCase kControls[] = {
+    {"FileNameLabel", {2, 5, 92, 16}, "Default.LVX", true, "この面のファイル名です。"},
+    {"Undo", {168, 1, 69, 25}, "やり直し", true, "一つ前に戻せます。"},
+    {"ToPaste", {242, 2, 80, 25}, "貼込み", false, ""},
+    {"Clear", {325, 2, 38, 25}, "部屋", true, "小部屋を作ります。"},
+    {"Panel1", {1, 32, 362, 242}, nullptr, true, ""},
+    {"Vmap", {1, 1, 360, 240}, nullptr, true, ""},
+    {"Load", {371, 1, 86, 27}, "読み込む", true, "既存のデータを読み込みます。"},
+    {"Save", {371, 30, 86, 27}, "保存する", true, "データをセーブします。"},
+    {"test", {371, 63, 86, 26}, "これを試す", false, "セーブしてから、テストプレイします。"},
+    {"Bevel1", {366, 92, 95, 3}, nullptr, true, ""},
+    {"BitBtn2", {371, 101, 86, 24}, "他を試す", false, "面を選んでプレイします。"},
+    {"BitBtn3", {371, 128, 86, 21}, "PLAY実況", false, "一度解いた面を選んでリプレイします。"},
+    {"Bevel2", {366, 151, 95, 3}, nullptr, true, ""},
+    {"ClearByFloor",
+     {370, 157, 79, 22},
+     "全体埋め",
+     true,
+     "エディット面選択中のパーツで埋めます。"},
+    {"Horizontal", {370, 182, 79, 22}, "左右反転", true, ""},
+    {"Vertical", {370, 206, 79, 22}, "上下反転", true, ""},
+    {"RotateRight", {370, 230, 79, 22}, "左側を左回転", true, ""},
+    {"UpperShift", {395, 256, 35, 24}, "", true, ""},
+    {"LeftShift", {369, 271, 25, 34}, "", true, ""},
+    {"RightShift", {424, 282, 25, 34}, "", true, ""},
+    {"LowerShift", {386, 307, 35, 24}, "", true, ""},
+    {"Label1", {394, 287, 29, 12}, "Shift", true, ""},
+    {"Image2", {371, 334, 16, 16}, nullptr, true, ""},
+    {"Image1", {371, 351, 16, 16}, nullptr, true, ""},
+    {"Image3", {371, 369, 16, 16}, nullptr, true, ""},
+    {"Key", {395, 333, 57, 17}, "カギ", true, "鍵・鍵ブロックは面に一つだけ。"},
+    {"Entrance", {395, 351, 57, 17}, "入口", true, "キャラの出現場所。面に一つだけ。"},
+    {"ExitQ", {395, 369, 57, 17}, "出口", true, "出口か、出口壁。面に一つだけ。"},
+    {"Center",
+     {362, 394, 85, 15},
+     "センタリング",
+     true,
+     "これがＯＮの時には、実行時に横方向に中心あわせされます。"},
+    {"AllOver",
+     {385, 413, 71, 28},
+     "終わる",
+     true,
+     "エディタを終了します。データは保存しときましょう。"},
+    {"Shape1", {7, 277, 34, 34}, nullptr, true, ""},
+    {"SelectedView", {9, 279, 30, 30}, nullptr, true, "今有効なパーツです。"},
+    {"Shape2", {51, 277, 304, 124}, nullptr, true, ""},
+    {"Chip", {53, 279, 300, 120}, nullptr, true, ""},
+    {"PB", {163, 302, 200, 80}, nullptr, true, ""},
+    {"BitBtn1", {4, 315, 42, 44}, "Make\nBMP", false, ""},
+    {"Image4", {8, 365, 32, 32}, nullptr, true, ""},
+    {"NEH", {6, 407, 200, 53}, "Difficulty", true, "TINYのみ、面開始時から出口壁が判ります"},
+    {"Label2", {211, 408, 56, 12}, "Your Name", true, ""},
+    {"Edit1",
+     {210, 423, 166, 20},
+     "Default Constructor",
+     true,
+     "面に埋めこめる作者の名前です。全角文字と半角カナは使えません。"},
+    {"StaticText1", {210, 446, 203, 16}, "↑全角と半角ｶﾅは使わないでください。", true, ""},
+};
+
+QString captionOf(QWidget* widget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+    return {};
+}
+
+TEST_F(MainWindowTest, EveryControlSitsAtItsPlaceWithItsCaptionHintAndState) {
+    for (const ControlCase& c : kControls) {
+        auto* widget = window.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(widget, nullptr) << c.name;
+        if (qobject_cast<QLabel*>(widget) && widget->width() > c.geometry.width()) {
+            // A caption wider than its place grows to the right.
+            EXPECT_EQ(widget->geometry().topLeft(), c.geometry.topLeft()) << c.name;
+            EXPECT_EQ(widget->height(), c.geometry.height()) << c.name;
+        } else {
+            EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+        }
+        if (c.caption) {
+            EXPECT_EQ(captionOf(widget), QString::fromUtf8(c.caption)) << c.name;
+        }
+        EXPECT_EQ(widget->isEnabled(), c.enabled) << c.name;
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.hint)) << c.name;
+    }
+    EXPECT_EQ(window.Vmap->parentWidget(), window.Panel1);
+    EXPECT_TRUE(window.PB->isHidden());
+}
+
+TEST_F(MainWindowTest, WindowIsFixedWithTheTitleAndNoMaximiseButton) {
+    EXPECT_EQ(window.size(), QSize(459, 465));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.windowTitle(), applicationTitle());
+    EXPECT_EQ(applicationTitle(), QString::fromUtf8("Quorl面エディタV  ver6対応"));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window.font().pixelSize(), 12);
+    EXPECT_EQ(window.BitBtn1->font().pixelSize(), 11);
+    EXPECT_EQ(window.NEH->itemIndex(), 2);
+    EXPECT_EQ(window.NEH->item(0)->text(), "Tiny");
+    // Filled column by column: Tiny over Easy, Normal over Hard, Super over Hyper.
+    EXPECT_EQ(window.NEH->item(0)->x(), window.NEH->item(1)->x());
+    EXPECT_LT(window.NEH->item(0)->y(), window.NEH->item(1)->y());
+    EXPECT_LT(window.NEH->item(1)->x(), window.NEH->item(2)->x());
+    EXPECT_EQ(window.NEH->item(4)->y(), window.NEH->item(0)->y());
+}
+
+TEST_F(MainWindowTest, StartsWithAnEmptyStageOnABlackMapAndTheEmptyPart) {
+    const EditorState& s = window.state();
+    EXPECT_EQ(s.cells, CellGrid{});
+    EXPECT_EQ(s.stageFolder, "/nonexistent/quorl/");
+    EXPECT_EQ(s.fileName, "Default.LVX");
+    EXPECT_FALSE(s.modified);
+    EXPECT_EQ(s.part.code(), 0);
+    EXPECT_FALSE(s.gameAvailable);
+    const QImage map = window.mapView().image();
+    EXPECT_EQ(map.size(), QSize(360, 240));
+    for (int y = 0; y < map.height(); ++y) {
+        for (int x = 0; x < map.width(); ++x) {
+            ASSERT_EQ(map.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TabOrderFollowsTheLayout) {
+    const char* order[] = {"Load",    "Save",        "test",     "BitBtn2", "AllOver",
+                           "Undo",    "Horizontal",  "Vertical", "Clear",   "ClearByFloor",
+                           "ToPaste", "RotateRight", "BitBtn1",  "Edit1",   "BitBtn3"};
+    QWidget* widget = window.Load;
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        do {
+            widget = widget->nextInFocusChain();
+        } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
+        EXPECT_EQ(widget->objectName(), QString::fromLatin1(order[i])) << "after " << order[i - 1];
+    }
+    EXPECT_EQ(window.Key->focusPolicy() & Qt::TabFocus, 0);
+}
+
+TEST_F(MainWindowTest, ClosingAsksOnlyWhenTheStageIsModified) {
+    QCloseEvent unmodified;
+    QCoreApplication::sendEvent(&window, &unmodified);
+    EXPECT_TRUE(unmodified.isAccepted());
+    EXPECT_TRUE(dialogs.questions.empty());
+
+    window.state().modified = true;
+    dialogs.answers = {false, true};
+    QCloseEvent declined;
+    QCoreApplication::sendEvent(&window, &declined);
+    EXPECT_FALSE(declined.isAccepted());
+    QCloseEvent accepted;
+    QCoreApplication::sendEvent(&window, &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+    ASSERT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_EQ(dialogs.questions[0], QString::fromUtf8("Save してないけど、それでもいい？"));
+    EXPECT_TRUE(window.state().modified);  // nothing is saved on the way out
+}
+
+}  // namespace
+}  // namespace quorl

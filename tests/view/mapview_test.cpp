@@ -1,0 +1,80 @@
+#include "view/mapview.h"
+
+#include <gtest/gtest.h>
+
+#include "stage/partcodes.h"
+
+namespace quorl {
+namespace {
+
+bool sameBlock(const QImage& a, int ax, int ay, const QImage& b, int bx, int by, int size) {
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (a.pixel(ax + x, ay + y) != b.pixel(bx + x, by + y)) return false;
+        }
+    }
+    return true;
+}
+
+TEST(TileGeometry, StripTilesAndFieldCellsFollowTheCodeLayout) {
+    EXPECT_EQ(stripTileRect(7 % 10, 7 / 10), (PixelRect{140, 0, 160, 20}));
+    EXPECT_EQ(stripTileRect(36 % 10, 36 / 10), (PixelRect{120, 60, 140, 80}));
+    EXPECT_EQ(paletteTileRect(9, 3), (PixelRect{270, 90, 300, 120}));
+    EXPECT_EQ(fieldCellRect(17, 11), (PixelRect{340, 220, 360, 240}));
+}
+
+TEST(TileArt, SheetsHaveTheirSizesAndPlaceholdersAreDarkRed) {
+    const TileArt& art = TileArt::shared();
+    EXPECT_EQ(art.strip.size(), QSize(200, 80));
+    EXPECT_EQ(art.palette.size(), QSize(300, 120));
+    EXPECT_EQ(art.strip.depth(), 24);
+    for (int code = 0; code < kTileCount; ++code) {
+        const QRgb middle = art.strip.pixel((code % 10) * 20 + 10, (code / 10) * 20 + 10);
+        EXPECT_EQ(middle == qRgb(109, 0, 0), !isPickable(code)) << code;
+    }
+}
+
+TEST(MapView, RedrawCopiesEachFieldCellsTileAndNeverTheRing) {
+    const TileArt& art = TileArt::shared();
+    MapView view(art);
+    CellGrid cells;
+    for (int c = -1; c <= 18; ++c) {
+        for (int r = -1; r <= 12; ++r) cells.set(c, r, part::kKey);  // the ring must not show
+    }
+    const struct {
+        int column, row;
+        std::uint8_t code;
+    } cases[] = {{0, 0, part::kEmpty},
+                 {17, 11, part::kBomb},
+                 {5, 3, part::kLegacyMarker},
+                 {9, 6, part::kExitWall},
+                 {1, 1, 1}};
+    for (auto c : cases) cells.set(c.column, c.row, c.code);
+    view.redraw(cells);
+    for (auto c : cases) {
+        EXPECT_TRUE(sameBlock(view.image(), c.column * 20, c.row * 20, art.strip,
+                              (c.code % 10) * 20, (c.code / 10) * 20, 20))
+            << int(c.code);
+    }
+    EXPECT_TRUE(sameBlock(view.image(), 20, 0, art.strip, 140, 0, 20));  // a key cell
+}
+
+TEST(MapView, CodesWithoutATileShowTheUnknownTile) {
+    const TileArt& art = TileArt::shared();
+    MapView view(art);
+    CellGrid cells;
+    for (int code : {40, 99, 255}) {
+        cells.set(3, 4, static_cast<std::uint8_t>(code));
+        view.redraw(cells);
+        EXPECT_TRUE(sameBlock(view.image(), 60, 80, art.unknownTile, 0, 0, 20)) << code;
+    }
+    // The unknown tile is told apart from every real tile.
+    for (int code = 0; code < kTileCount; ++code) {
+        EXPECT_FALSE(
+            sameBlock(art.unknownTile, 0, 0, art.strip, (code % 10) * 20, (code / 10) * 20, 20))
+            << code;
+    }
+}
+
+}  // namespace
+}  // namespace quorl

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Fuzzes the stage file reader for a bounded time: tools/fuzz.sh [seconds, default 60].
+# Builds with clang into build-fuzz; exits non-zero on any crash, leak, sanitizer report or
+# allocation beyond the limit below.
+set -euo pipefail
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build-fuzz
+
+# The library is instrumented for coverage and the sanitizers; only the target links libFuzzer.
+CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORL_FUZZ=ON -DQUORL_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$build" --target stagefile_fuzz -j"$(nproc)"
+
+# Seeds: one file of each layout, so that the run starts past the size tests.
+corpus=$build/corpus/stagefile
+mkdir -p "$corpus" "$build/artifacts"
+for size in 247 266 280; do head -c "$size" /dev/zero >"$corpus/legacy$size"; done
+{
+    printf '\0\0\0\0\x12\0\0\0\x0c\0\0\0\x02\0\0\0'
+    head -c 280 /dev/zero
+    printf '\x03\0\0\0abc\xff\xff\xff\xff'
+} >"$corpus/current307"
+
+# Inputs stay below 4 KiB, so any allocation of a megabyte or more answers a length field
+# instead of the file's size.
+"$build/fuzz/stagefile_fuzz" "$corpus" -max_total_time="$seconds" -max_len=4096 \
+    -malloc_limit_mb=1 -rss_limit_mb=512 -artifact_prefix="$build/artifacts/" -print_final_stats=1
