@@ -53,6 +53,8 @@ TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* 
 }
 
 void TMEdit::connectHandlers() {
+    connect(Load, &QPushButton::clicked, this, &TMEdit::LoadClick);
+    connect(Save, &QPushButton::clicked, this, &TMEdit::SaveClick);
     connect(Undo, &QPushButton::clicked, this, &TMEdit::UndoClick);
     connect(Clear, &QPushButton::clicked, this, &TMEdit::ClearClick);
     connect(ClearByFloor, &QPushButton::clicked, this, &TMEdit::ClearByFloorClick);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "app/imageview.h"
@@ -31,6 +32,8 @@ class TMEdit : public QWidget, private MapPainter {
 
     bool ConfirmDiscard();
     void RedrawMapView();
+    void LoadStageFile(const QString& path);
+    bool SaveStage();
 
     // Controls.
     QLabel* FileNameLabel;
@@ -76,6 +79,8 @@ class TMEdit : public QWidget, private MapPainter {
     QLabel* StaticText1;
 
   public slots:
+    void LoadClick();
+    void SaveClick();
     void UndoClick();
     void ClearClick();
     void ClearByFloorClick();
@@ -106,9 +111,19 @@ class TMEdit : public QWidget, private MapPainter {
     void showCurrentPart();
     void afterNewStage();
     void showFileName();
+    QString stagePathOffered() const;
+    void takeStagePath(const QString& path);
+    std::string authorNameBytes() const;
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
 
+    // The author name as a load read it, with the text the name box showed for it.
+    struct LoadedName {
+        std::string bytes;
+        QString shown;
+    };
+
     UserDialogs& mDialogs;
+    std::optional<LoadedName> mLoadedName;
     const std::string mProgramFolder;
     EditorState mState;
     const TileArt& mArt;

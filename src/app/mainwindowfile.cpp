@@ -1,0 +1,98 @@
+// Loading and saving the stage through the Load and Save buttons.
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "app/atomicwrite.h"
+#include "app/flushinput.h"
+#include "app/mainwindow.h"
+#include "stage/cp932.h"
+#include "stage/stagefile.h"
+#include "stage/stagepath.h"
+
+namespace quorl {
+namespace {
+
+const QString kLoadTitle = QStringLiteral("MAPを読み込みます。今のデータは無くなります。");
+const QString kSaveTitle = QStringLiteral("今のMAPを保存します。");
+const QString kOverwriteQuestion = QStringLiteral("があるんですが、それでもする？");
+
+}  // namespace
+
+QString TMEdit::stagePathOffered() const {
+    return QString::fromStdString(mState.stageFolder + mState.fileName);
+}
+
+void TMEdit::LoadStageFile(const QString& path) {
+    repaint();
+    // Decoding first and applying after means a failed load leaves everything as it was.
+    const LoadedStage loaded = readStageFile(path.toStdString(), mState.cells);
+    if (loaded.centred) Center->setChecked(*loaded.centred);
+    NEH->setItemIndex(loaded.difficulty);
+    if (loaded.authorName) {
+        mLoadedName =
+            LoadedName{*loaded.authorName, QString::fromStdString(decodeCp932(*loaded.authorName))};
+        Edit1->setText(mLoadedName->shown);
+    }
+    mState.cells = loaded.cells;
+    RedrawMapView();
+    mState.modified = false;
+    mState.part.set(0);
+    showCurrentPart();
+}
+
+void TMEdit::LoadClick() {
+    if (!ConfirmDiscard()) return;
+    const auto chosen = mDialogs.openFile({kLoadTitle,
+                                           {QStringLiteral("QuorlMapFile (*.LVX)")},
+                                           QStringLiteral("LVX"),
+                                           stagePathOffered()});
+    if (!chosen) return;
+    LoadStageFile(*chosen);
+    takeStagePath(*chosen);
+    mState.paintArmed = false;
+}
+
+std::string TMEdit::authorNameBytes() const {
+    const QString shown = Edit1->text();
+    // Bytes read from a file go back unchanged while the box still shows them.
+    if (mLoadedName && mLoadedName->shown == shown) return mLoadedName->bytes;
+    const auto encoded = encodeCp932(shown.toStdString());
+    if (!encoded) {
+        throw std::runtime_error(
+            "作者の名前に、保存できない文字があります。名前を直してから保存してください。");
+    }
+    return *encoded;
+}
+
+bool TMEdit::SaveStage() {
+    const auto chosen = mDialogs.saveFile({kSaveTitle,
+                                           {QStringLiteral("Quorl MapFile (*.LVX)")},
+                                           QStringLiteral("LVX"),
+                                           stagePathOffered()});
+    if (!chosen) return false;
+    const StageAttributes attributes{Center->isChecked(), NEH->itemIndex(), authorNameBytes()};
+    if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + kOverwriteQuestion)) {
+        return false;
+    }
+    takeStagePath(*chosen);
+    writeFileAtomically(mState.stageFolder + mState.fileName,
+                        serializeStage(mState.cells, attributes));
+    mState.modified = false;
+    FlushInput(this);
+    return true;
+}
+
+void TMEdit::SaveClick() {
+    SaveStage();
+}
+
+void TMEdit::takeStagePath(const QString& path) {
+    const StagePath parts = splitStagePath(path.toStdString());
+    mState.stageFolder = parts.folder;
+    mState.fileName = parts.name;
+    showFileName();
+    test->setEnabled(mState.gameAvailable);
+    BitBtn1->setEnabled(true);
+}
+
+}  // namespace quorl

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+
+#include "../support/qtprinters.h"
+#include "../support/scripteddialogs.h"
+#include "app/mainwindow.h"
+#include "stage/ioerror.h"
+
+namespace quorl {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeAll(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+}
+
+// A current-format file: centred or not, a difficulty, cells from a pattern, a name.
+Bytes stageFile(bool centred, std::uint32_t difficulty, std::uint8_t cellBase, const Bytes& name) {
+    Bytes b;
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    put32(centred ? 0 : 0xFFFFFFFF);
+    put32(18);
+    put32(12);
+    put32(difficulty);
+    for (int i = 0; i < kGridCells; ++i) b.push_back(static_cast<std::uint8_t>(cellBase + i));
+    put32(static_cast<std::uint32_t>(name.size()));
+    b.insert(b.end(), name.begin(), name.end());
+    put32(0xFFFFFFFF);
+    return b;
+}
+
+class StageFileWindowTest : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    std::string folder = dir.path().toStdString() + "/";
+    ScriptedDialogs dialogs;
+    TMEdit window{folder, dialogs};
+
+    QString path(const char* name) const { return QString::fromStdString(folder + name); }
+};
+
+TEST_F(StageFileWindowTest, LoadTakesCellsAttributesAndTheFilesName) {
+    writeAll(folder + "s1.LVX", stageFile(true, 4, 3, {'a', 'b', 'c'}));
+    window.state().paintArmed = true;
+    window.state().part.set(7);
+    dialogs.files = {path("s1.LVX")};
+    window.LoadClick();
+
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].title,
+              QString::fromUtf8("MAPを読み込みます。今のデータは無くなります。"));
+    EXPECT_EQ(dialogs.fileDialogs[0].presetPath, path("Default.LVX"));
+    EXPECT_EQ(dialogs.fileDialogs[0].defaultSuffix, "LVX");
+    const EditorState& s = window.state();
+    EXPECT_EQ(s.cells.at(-1, -1), 3);
+    EXPECT_EQ(s.cells.at(18, 12), static_cast<std::uint8_t>(3 + 279));
+    EXPECT_TRUE(window.Center->isChecked());
+    EXPECT_EQ(window.NEH->itemIndex(), 4);
+    EXPECT_EQ(window.Edit1->text(), "abc");
+    EXPECT_EQ(s.stageFolder, folder);
+    EXPECT_EQ(s.fileName, "s1.LVX");
+    EXPECT_EQ(window.FileNameLabel->text(), "s1.LVX");
+    EXPECT_FALSE(window.test->isEnabled());  // no game here
+    EXPECT_TRUE(window.BitBtn1->isEnabled());
+    EXPECT_FALSE(s.paintArmed);
+    EXPECT_FALSE(s.modified);
+    EXPECT_EQ(s.part.code(), 0);
+}
+
+TEST_F(StageFileWindowTest, FailedLoadLeavesEverythingAsItWas) {
+    writeAll(folder + "short.LVX", Bytes(100, 5));
+    writeAll(folder + "badname.LVX", [] {
+        Bytes b = stageFile(false, 0, 9, {'x'});
+        b[296] = 0xF0;  // a name length far past the end
+        return b;
+    }());
+    window.state().cells.set(4, 4, 24);
+    window.state().modified = true;
+    window.Center->setChecked(false);
+    window.NEH->setItemIndex(5);
+    const QImage before = window.mapView().image();
+    for (const char* name : {"short.LVX", "badname.LVX", "missing.LVX"}) {
+        dialogs.answers = {true};
+        dialogs.files = {path(name)};
+        EXPECT_THROW(window.LoadClick(), IoError) << name;
+        const EditorState& s = window.state();
+        EXPECT_EQ(s.cells.at(4, 4), 24) << name;
+        EXPECT_EQ(s.cells.at(0, 0), 0) << name;
+        EXPECT_TRUE(s.modified) << name;
+        EXPECT_EQ(window.NEH->itemIndex(), 5) << name;
+        EXPECT_EQ(s.fileName, "Default.LVX") << name;
+        EXPECT_FALSE(window.BitBtn1->isEnabled()) << name;
+        EXPECT_TRUE(s.paintArmed) << name;
+        EXPECT_EQ(window.mapView().image(), before) << name;
+    }
+}
+
+TEST_F(StageFileWindowTest, LoadAsksFirstAndNoOrCancelChangesNothing) {
+    writeAll(folder + "s1.LVX", stageFile(true, 4, 3, {}));
+    window.state().modified = true;
+    dialogs.answers = {false};
+    window.LoadClick();
+    EXPECT_TRUE(dialogs.fileDialogs.empty());
+    dialogs.answers = {true};
+    dialogs.files = {std::nullopt};
+    window.LoadClick();
+    EXPECT_EQ(window.state().cells, CellGrid{});
+    EXPECT_TRUE(window.state().modified);
+    EXPECT_EQ(window.state().fileName, "Default.LVX");
+}
+
+TEST_F(StageFileWindowTest, SaveWritesTheStageAndNamesIt) {
+    window.state().cells.set(0, 0, 7);
+    window.state().modified = true;
+    window.Center->setChecked(true);
+    window.Edit1->setText("abc");
+    dialogs.files = {path("out.LVX")};
+    EXPECT_TRUE(window.SaveStage());
+
+    EXPECT_EQ(dialogs.fileDialogs[0].title, QString::fromUtf8("今のMAPを保存します。"));
+    EXPECT_EQ(dialogs.fileDialogs[0].presetPath, path("Default.LVX"));
+    EXPECT_TRUE(dialogs.questions.empty());
+    Bytes expected = stageFile(true, 2, 0, {'a', 'b', 'c'});
+    std::fill(expected.begin() + 16, expected.begin() + 296, 0);
+    expected[16 + CellGrid::indexOf(0, 0)] = 7;
+    EXPECT_EQ(readAll(folder + "out.LVX"), expected);
+    EXPECT_EQ(window.state().fileName, "out.LVX");
+    EXPECT_EQ(window.FileNameLabel->text(), "out.LVX");
+    EXPECT_TRUE(window.BitBtn1->isEnabled());
+    EXPECT_FALSE(window.state().modified);
+}
+
+TEST_F(StageFileWindowTest, OverwriteQuestionGuardsAnExistingFile) {
+    const Bytes old = {1, 2, 3};
+    writeAll(folder + "old.LVX", old);
+    window.state().modified = true;
+    dialogs.files = {path("old.LVX"), path("old.LVX")};
+    dialogs.answers = {false, true};
+
+    EXPECT_FALSE(window.SaveStage());
+    EXPECT_EQ(dialogs.questions[0],
+              path("old.LVX") + QString::fromUtf8("があるんですが、それでもする？"));
+    EXPECT_EQ(readAll(folder + "old.LVX"), old);
+    EXPECT_EQ(window.state().fileName, "Default.LVX");
+    EXPECT_FALSE(window.BitBtn1->isEnabled());
+    EXPECT_TRUE(window.state().modified);
+
+    EXPECT_TRUE(window.SaveStage());
+    EXPECT_EQ(readAll(folder + "old.LVX").size(), 304u + 19u);  // "Default Constructor"
+}
+
+TEST_F(StageFileWindowTest, FailedSaveNamesTheChosenFileButStaysModified) {
+    window.state().modified = true;
+    dialogs.files = {path("no-such-folder/x.LVX")};
+    EXPECT_THROW(window.SaveStage(), IoError);
+    EXPECT_EQ(window.state().fileName, "x.LVX");
+    EXPECT_EQ(window.state().stageFolder, folder + "no-such-folder/");
+    EXPECT_TRUE(window.state().modified);
+}
+
+TEST_F(StageFileWindowTest, AuthorNameBytesSurviveARoundTripWhileUntouched) {
+    // 0x81 0x20 is no code page 932 character; it must come back as it was.
+    const Bytes name = {'A', 0x81, 0x20, 'Z'};
+    writeAll(folder + "odd.LVX", stageFile(false, 1, 0, name));
+    dialogs.files = {path("odd.LVX"), path("copy.LVX")};
+    window.LoadClick();
+    EXPECT_TRUE(window.SaveStage());
+    EXPECT_EQ(readAll(folder + "copy.LVX"), readAll(folder + "odd.LVX"));
+}
+
+TEST_F(StageFileWindowTest, NameThatCodePage932CannotHoldStopsTheSaveBeforeAnyChange) {
+    window.Edit1->setText(QString::fromUtf8("한글"));
+    window.state().modified = true;
+    dialogs.files = {path("k.LVX")};
+    EXPECT_THROW(window.SaveStage(), std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(path("k.LVX")));
+    EXPECT_EQ(window.state().fileName, "Default.LVX");
+    EXPECT_TRUE(window.state().modified);
+
+    window.Edit1->setText(QString::fromUtf8("ｶﾀｶﾅ全角"));  // held by code page 932
+    dialogs.files = {path("k.LVX")};
+    EXPECT_TRUE(window.SaveStage());
+    EXPECT_EQ(readAll(folder + "k.LVX").size(), 304u + 4u + 4u);
+}
+
+}  // namespace
+}  // namespace quorl
