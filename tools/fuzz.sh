@@ -26,5 +26,7 @@ for size in 247 266 280; do head -c "$size" /dev/zero >"$corpus/legacy$size"; do
 
 # Inputs stay below 4 KiB, so any allocation of a megabyte or more answers a length field
 # instead of the file's size.
-"$build/fuzz/stagefile_fuzz" "$corpus" -max_total_time="$seconds" -max_len=4096 \
-    -malloc_limit_mb=1 -rss_limit_mb=512 -artifact_prefix="$build/artifacts/" -print_final_stats=1
+# ASan's default quarantine of freed memory alone would pass a low RSS limit.
+ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=8} \
+    "$build/fuzz/stagefile_fuzz" "$corpus" -max_total_time="$seconds" -max_len=4096 \
+    -malloc_limit_mb=1 -rss_limit_mb=64 -artifact_prefix="$build/artifacts/" -print_final_stats=1

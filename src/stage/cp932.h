@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorl {
+
+// Author names are stored in code page 932; the window shows and edits them as UTF-8.
+
+// Decodes code page 932 bytes for display; each byte that is not valid code page 932 decodes to
+// U+FFFD. Never throws for any input.
+std::string decodeCp932(std::string_view bytes);
+
+// Encodes UTF-8 text to code page 932; nullopt when a character has no code page 932 form (or the
+// text is not valid UTF-8).
+std::optional<std::string> encodeCp932(std::string_view utf8);
+
+}  // namespace quorl

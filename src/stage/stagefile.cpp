@@ -1,0 +1,162 @@
+#include "stage/stagefile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+#include <stdexcept>
+
+#include "stage/ioerror.h"
+#include "stage/partcodes.h"
+
+namespace quorl {
+namespace {
+
+// Header-less layouts are told apart by their size alone.
+constexpr std::size_t kShortLegacySize = 247;   // 19 x 13 cells
+constexpr std::size_t kNarrowLegacySize = 266;  // 19 x 14 cells
+constexpr std::size_t kFullLegacySize = 280;    // 20 x 14 cells
+
+constexpr std::int32_t kCentred = 0;
+constexpr std::int32_t kNotCentred = -1;
+constexpr std::int32_t kEndMark = -1;
+constexpr std::uint32_t kDifficultyCount = 6;
+constexpr int kNormalDifficulty = 2;
+
+// Sequential reads over the file's bytes; running off the end is the read-past-end error.
+class ByteReader {
+  public:
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : mBytes(bytes) {}
+
+    std::uint8_t readByte() {
+        require(1);
+        return mBytes[mPosition++];
+    }
+
+    std::uint32_t readUint32() {
+        require(4);
+        const std::uint8_t* p = mBytes.data() + mPosition;
+        mPosition += 4;
+        return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+               std::uint32_t{p[3]} << 24;
+    }
+
+    std::int32_t readInt32() { return static_cast<std::int32_t>(readUint32()); }
+
+    // A negative length can only come from a damaged file; it is reported like a short one.
+    std::string readString(std::int32_t length) {
+        if (length < 0) throw IoError::readPastEnd();
+        require(static_cast<std::size_t>(length));
+        const auto* first = reinterpret_cast<const char*>(mBytes.data() + mPosition);
+        mPosition += static_cast<std::size_t>(length);
+        return std::string(first, static_cast<std::size_t>(length));
+    }
+
+  private:
+    void require(std::size_t count) const {
+        if (count > mBytes.size() - mPosition) throw IoError::readPastEnd();
+    }
+
+    std::span<const std::uint8_t> mBytes;
+    std::size_t mPosition = 0;
+};
+
+void appendInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<std::uint8_t>(bits >> shift));
+    }
+}
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : mFd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { ::close(mFd); }
+    int get() const { return mFd; }
+
+  private:
+    int mFd;
+};
+
+std::vector<std::uint8_t> readWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw IoError::fromErrno(errno);
+    const FileDescriptor file(fd);
+
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
+    // Linux opens a folder for reading without complaint; a folder is no stage file.
+    if (S_ISDIR(info.st_mode)) throw IoError::fromErrno(EISDIR);
+
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw IoError::fromErrno(errno);
+        }
+        // The layout was chosen by the size; a file that shrank since then ends early.
+        if (got == 0) throw IoError::readPastEnd();
+        done += static_cast<std::size_t>(got);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current) {
+    const std::size_t size = bytes.size();
+    const int lastRow = size == kShortLegacySize ? kMaxRow - 1 : kMaxRow;
+    const int lastColumn = size > kNarrowLegacySize ? kMaxColumn : kMaxColumn - 1;
+    const bool hasHeader = size > kFullLegacySize;
+
+    ByteReader reader(bytes);
+    LoadedStage stage{current, kNormalDifficulty, std::nullopt, std::nullopt};
+    if (hasHeader) {
+        stage.centred = reader.readInt32() == kCentred;
+        reader.readUint32();  // field width and height: always 18 x 12, never checked
+        reader.readUint32();
+        const std::uint32_t difficulty = reader.readUint32();
+        if (difficulty < kDifficultyCount) stage.difficulty = static_cast<int>(difficulty);
+    }
+    for (int column = kMinColumn; column <= lastColumn; ++column) {
+        for (int row = kMinRow; row <= lastRow; ++row) {
+            stage.cells.set(column, row, reader.readByte());
+        }
+    }
+    if (hasHeader) {
+        stage.authorName = reader.readString(reader.readInt32());
+    } else {
+        stage.cells.set(lastColumn, lastRow - 1, part::kLegacyMarker);
+    }
+    return stage;
+}
+
+std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes) {
+    const std::string& name = attributes.authorName;
+    if (name.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        throw std::overflow_error("author name does not fit the stage file's length field");
+    }
+    std::vector<std::uint8_t> out;
+    out.reserve(16 + kGridCells + 4 + name.size() + 4);
+    appendInt32(out, attributes.centred ? kCentred : kNotCentred);
+    appendInt32(out, kFieldColumns);
+    appendInt32(out, kFieldRows);
+    appendInt32(out, attributes.difficulty);
+    out.insert(out.end(), cells.bytes().begin(), cells.bytes().end());
+    appendInt32(out, static_cast<std::int32_t>(name.size()));
+    out.insert(out.end(), name.begin(), name.end());
+    appendInt32(out, kEndMark);
+    return out;
+}
+
+LoadedStage readStageFile(const std::string& path, const CellGrid& current) {
+    return parseStageFile(readWholeFile(path), current);
+}
+
+}  // namespace quorl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "stage/cellgrid.h"
+
+namespace quorl {
+
+// The attributes a save writes beside the cells; they live in the window's controls.
+struct StageAttributes {
+    bool centred = false;
+    int difficulty = 2;
+    std::string authorName;  // code page 932 bytes
+};
+
+// What a load replaces. Legacy layouts leave centring and the author name as they were: nullopt.
+struct LoadedStage {
+    CellGrid cells;
+    int difficulty = 2;
+    std::optional<bool> centred;
+    std::optional<std::string> authorName;
+};
+
+// Decodes a whole stage file. `current` supplies the cells outside a legacy layout's block, which
+// keep their values. Throws IoError::readPastEnd() for a file that ends early, a damaged name
+// length (negative or past the end) included; never reads beyond `bytes` and never allocates more
+// than bytes.size().
+LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current);
+
+// The current format: 16-byte header, the 280 cells in storage order, the name, the end mark.
+std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes);
+
+// Reads the file at path whole and decodes it; file-system failures throw IoError.
+LoadedStage readStageFile(const std::string& path, const CellGrid& current);
+
+}  // namespace quorl

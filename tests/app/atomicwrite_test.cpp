@@ -1,0 +1,228 @@
+#include "app/atomicwrite.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "stage/ioerror.h"
+
+namespace quorl {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr const char* kAccessDenied = "ファイルへのアクセスが拒否されました";
+constexpr uid_t kNobody = 65534;
+
+Bytes readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The user's text of the failure, or "" when the write succeeded.
+std::string writeError(const std::string& path, const Bytes& data) {
+    try {
+        writeFileAtomically(path, data);
+        return "";
+    } catch (const IoError& e) {
+        return e.what();
+    }
+}
+
+// Runs body in a child process and hands back what it returned, so that the child can change its
+// user or its limits without touching the test process.
+std::string runInChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const std::string result = body();
+        const bool sent = ::write(fds[1], result.data(), result.size()) == ssize_t(result.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, got);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed";
+}
+
+// Root may write anything, so the permission cases run as nobody in a child when the test is root.
+std::string writeErrorAsOrdinaryUser(const std::string& path, const Bytes& data) {
+    if (::geteuid() != 0) return writeError(path, data);
+    return runInChild([&] {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return std::string("setuid failed");
+        return writeError(path, data);
+    });
+}
+
+class AtomicWrite : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/atomicwrite_test.XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        mFolder = pattern;
+        ::chmod(mFolder.c_str(), 0755);  // nobody must reach the files inside
+    }
+    void TearDown() override {
+        if (mFolder.empty()) return;
+        if (!mMountPoint.empty()) ::umount2(mMountPoint.c_str(), MNT_DETACH);
+        // An ordinary user needs write permission back to clean up.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(mFolder)) {
+            ::chmod(entry.path().c_str(), 0755);
+        }
+        std::filesystem::remove_all(mFolder);
+    }
+
+    // A folder holding one old file; failures must leave exactly this behind.
+    std::string makeOldFile(const std::string& folder) {
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/stage.LVX";
+        writeBytes(path, mOld);
+        return path;
+    }
+
+    void expectOldFileIntact(const std::string& path) {
+        EXPECT_EQ(readBytes(path), mOld);
+        EXPECT_EQ(namesIn(std::filesystem::path(path).parent_path()),
+                  std::vector<std::string>{"stage.LVX"});
+    }
+
+    std::string mFolder;
+    std::string mMountPoint;
+    const Bytes mOld{'o', 'l', 'd', 0, 0xFF};
+    const Bytes mNew = Bytes(307, 0x5A);
+};
+
+TEST_F(AtomicWrite, CreatesOrReplacesTheWholeFile) {
+    const std::string path = mFolder + "/a.LVX";
+    writeFileAtomically(path, mNew);
+    EXPECT_EQ(readBytes(path), mNew);
+
+    // Shorter data leaves nothing of the longer file behind.
+    writeFileAtomically(path, mOld);
+    EXPECT_EQ(readBytes(path), mOld);
+    writeFileAtomically(path, {});
+    EXPECT_EQ(readBytes(path), Bytes{});
+    EXPECT_EQ(namesIn(mFolder), std::vector<std::string>{"a.LVX"});
+}
+
+TEST_F(AtomicWrite, MissingFolderIsNotFoundAndIsNotCreated) {
+    const std::string missing = mFolder + "/missing";
+    EXPECT_EQ(writeError(missing + "/a.LVX", mNew), "ファイルが見つかりません");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_TRUE(namesIn(mFolder).empty());
+}
+
+TEST_F(AtomicWrite, FolderAsThePathIsAccessDeniedAndLeavesItAlone) {
+    const std::string folder = mFolder + "/stage.LVX";
+    const std::string inside = makeOldFile(folder);
+    EXPECT_EQ(writeError(folder, mNew), kAccessDenied);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    expectOldFileIntact(inside);
+    EXPECT_EQ(namesIn(mFolder), std::vector<std::string>{"stage.LVX"});
+}
+
+TEST_F(AtomicWrite, FileTheUserMayNotWriteIsAccessDenied) {
+    struct Case {
+        const char* name;
+        mode_t folderMode, fileMode;
+    };
+    for (const Case& c : {
+             // The folder would allow a rename over the file; its own mode must still count.
+             Case{"read-only file", 0777, 0444},
+             Case{"read-only folder", 0555, 0666},
+         }) {
+        const std::string folder = mFolder + "/" + c.name;
+        const std::string path = makeOldFile(folder);
+        ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+
+        EXPECT_EQ(writeErrorAsOrdinaryUser(path, mNew), kAccessDenied) << c.name;
+        expectOldFileIntact(path);
+    }
+}
+
+TEST_F(AtomicWrite, FullDiskSaysSoAndKeepsTheOldFile) {
+    mMountPoint = mFolder + "/small";
+    std::filesystem::create_directory(mMountPoint);
+    if (::mount("tmpfs", mMountPoint.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
+        mMountPoint.clear();
+        GTEST_SKIP() << "a small tmpfs needs root (mount: " << std::strerror(errno) << ")";
+    }
+    struct Case {
+        const char* name;
+        std::size_t roomLeft, dataSize;
+    };
+    for (const Case& c : {
+             Case{"no room at all", 0, 307},
+             // The first write(2) succeeds in part; the short count is the only sign.
+             Case{"room for part of the data", 4096, 12000},
+         }) {
+        const std::string folder = mMountPoint + "/" + std::to_string(c.roomLeft);
+        const std::string path = makeOldFile(folder);
+        const std::string filler = mMountPoint + "/filler";
+        {
+            const Bytes block(64 * 1024, 0);
+            const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ASSERT_GE(fd, 0);
+            while (::write(fd, block.data(), block.size()) > 0) {
+            }
+            ASSERT_EQ(errno, ENOSPC);
+            ASSERT_EQ(::ftruncate(fd, ::lseek(fd, 0, SEEK_END) - off_t(c.roomLeft)), 0);
+            ::close(fd);
+        }
+
+        EXPECT_EQ(writeError(path, Bytes(c.dataSize, 0x5A)), "ディスクがいっぱいです") << c.name;
+        expectOldFileIntact(path);
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove(filler);
+    }
+}
+
+TEST_F(AtomicWrite, OtherFailuresGiveTheErrorNumber) {
+    // A file-size limit cuts the write short with EFBIG, an error without a text of its own.
+    const std::string path = makeOldFile(mFolder + "/limited");
+    const std::string error = runInChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
+        return writeError(path, Bytes(4000, 0x5A));
+    });
+    EXPECT_EQ(error, "I/O エラー (" + std::to_string(EFBIG) + ")");
+    expectOldFileIntact(path);
+}
+
+}  // namespace
+}  // namespace quorl

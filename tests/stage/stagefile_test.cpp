@@ -1,0 +1,302 @@
+#include "stage/stagefile.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+
+#include "stage/ioerror.h"
+#include "stage/partcodes.h"
+
+// The reader promises never to allocate more than the file holds, whatever a damaged length field
+// says; counting the largest request lets the tests hold it to that.
+namespace {
+std::size_t gLargestAllocation = 0;
+}  // namespace
+
+// Kept out of line: the compiler would otherwise pair the inlined free() with a new expression
+// and warn of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    gLargestAllocation = std::max(gLargestAllocation, size);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace quorl {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr const char* kReadPastEnd = "ファイルの末尾以降を読み込みました";
+
+void appendInt32(Bytes& out, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(std::uint8_t(value >> shift));
+}
+
+// Every cell gets a value tied to its position, so a cell read into the wrong place shows.
+CellGrid patternedCells(int offset) {
+    CellGrid grid;
+    for (int i = 0; i < kGridCells; ++i) grid.bytes()[i] = std::uint8_t(i * 7 + offset);
+    return grid;
+}
+
+// A current-format file with the given raw header fields and name length field.
+Bytes currentFormatFile(std::uint32_t centring, std::uint32_t difficulty, std::uint32_t nameLength,
+                        const std::string& nameBytes) {
+    Bytes file;
+    appendInt32(file, centring);
+    appendInt32(file, 18);
+    appendInt32(file, 12);
+    appendInt32(file, difficulty);
+    const CellGrid cells = patternedCells(3);
+    file.insert(file.end(), cells.bytes().begin(), cells.bytes().end());
+    appendInt32(file, nameLength);
+    file.insert(file.end(), nameBytes.begin(), nameBytes.end());
+    appendInt32(file, 0xFFFFFFFF);
+    return file;
+}
+
+// Parses and returns the error text, or "" when the parse succeeded.
+std::string parseError(std::span<const std::uint8_t> bytes) {
+    try {
+        parseStageFile(bytes, CellGrid{});
+        return "";
+    } catch (const IoError& e) {
+        return e.what();
+    }
+}
+
+TEST(StageFile, SavesTheCentredNormalAbcExampleByteForByte) {
+    const CellGrid cells = patternedCells(1);
+    const Bytes file =
+        serializeStage(cells, {.centred = true, .difficulty = 2, .authorName = "abc"});
+
+    ASSERT_EQ(file.size(), 307u);
+    const Bytes header{0x00, 0x00, 0x00, 0x00, 0x12, 0x00, 0x00, 0x00,
+                       0x0C, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00};
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 16), header);
+    for (int column = kMinColumn; column <= kMaxColumn; ++column) {
+        for (int row = kMinRow; row <= kMaxRow; ++row) {
+            ASSERT_EQ(file[16 + (column + 1) * 14 + (row + 1)], cells.at(column, row))
+                << column << "," << row;
+        }
+    }
+    const Bytes tail{0x03, 0x00, 0x00, 0x00, 0x61, 0x62, 0x63, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(Bytes(file.begin() + 296, file.end()), tail);
+}
+
+TEST(StageFile, SavesCentringDifficultyAndNameLength) {
+    struct Case {
+        StageAttributes attributes;
+        Bytes centring;
+        std::uint8_t difficulty;
+        Bytes nameLength;
+    };
+    const Case cases[] = {
+        {{false, 0, ""}, {0xFF, 0xFF, 0xFF, 0xFF}, 0, {0, 0, 0, 0}},
+        {{true, 5, "\x82\x60\x82\x61"}, {0, 0, 0, 0}, 5, {4, 0, 0, 0}},  // two full-width letters
+        {{false, 3, std::string(300, 'x')}, {0xFF, 0xFF, 0xFF, 0xFF}, 3, {0x2C, 0x01, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Bytes file = serializeStage(CellGrid{}, c.attributes);
+        const std::size_t n = c.attributes.authorName.size();
+        ASSERT_EQ(file.size(), 304 + n);
+        EXPECT_EQ(Bytes(file.begin(), file.begin() + 4), c.centring);
+        EXPECT_EQ(file[12], c.difficulty);
+        EXPECT_EQ(Bytes(file.begin() + 296, file.begin() + 300), c.nameLength);
+        EXPECT_EQ(std::string(file.begin() + 300, file.begin() + 300 + n), c.attributes.authorName);
+        EXPECT_EQ(Bytes(file.end() - 4, file.end()), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+    }
+}
+
+TEST(StageFile, RoundTripCarriesEveryCellAndAttribute) {
+    // Byte values repeat after 256 cells; the second grid moves the last 24 away from the first
+    // 24, so that no two cells hold the same pair of values across the two grids.
+    CellGrid shifted = patternedCells(0);
+    for (int i = 256; i < kGridCells; ++i) shifted.bytes()[i] += 100;
+    const std::string names[] = {"", "abc", "\x82\xA0\xB6", std::string("a\0\xFF", 3)};
+    for (const CellGrid& cells : {patternedCells(0), shifted}) {
+        for (bool centred : {false, true}) {
+            for (int difficulty = 0; difficulty < 6; ++difficulty) {
+                for (const std::string& name : names) {
+                    const Bytes file = serializeStage(cells, {centred, difficulty, name});
+                    const LoadedStage loaded = parseStageFile(file, patternedCells(99));
+                    EXPECT_EQ(loaded.cells, cells);
+                    EXPECT_EQ(loaded.centred, centred);
+                    EXPECT_EQ(loaded.difficulty, difficulty);
+                    EXPECT_EQ(loaded.authorName, name);
+                }
+            }
+        }
+    }
+}
+
+TEST(StageFile, HeaderFieldsAreReadByTheirOwnRules) {
+    struct Case {
+        std::uint32_t centring, difficulty;
+        bool centred;
+        int loadedDifficulty;
+    };
+    for (const Case& c : {
+             Case{0, 0, true, 0},
+             Case{0, 5, true, 5},
+             Case{1, 6, false, 2},
+             Case{0xFFFFFFFF, 255, false, 2},
+             Case{0x80000000, 0xFFFFFFFF, false, 2},  // -1 as unsigned is far above 5
+             Case{0x00000100, 0x80000000, false, 2},
+         }) {
+        const LoadedStage loaded =
+            parseStageFile(currentFormatFile(c.centring, c.difficulty, 0, ""), CellGrid{});
+        EXPECT_EQ(loaded.centred, c.centred) << c.centring;
+        EXPECT_EQ(loaded.difficulty, c.loadedDifficulty) << c.difficulty;
+    }
+    // Width and height are written for the game and never checked.
+    Bytes file = currentFormatFile(0, 1, 0, "");
+    std::fill(file.begin() + 4, file.begin() + 12, std::uint8_t{0xAB});
+    EXPECT_EQ(parseStageFile(file, CellGrid{}).difficulty, 1);
+}
+
+TEST(StageFile, LegacyLayoutsReadTheirBlockAndMarkIt) {
+    struct Case {
+        std::size_t size;
+        int lastColumn, lastRow;
+        int markerColumn, markerRow;
+    };
+    const CellGrid current = patternedCells(200);
+    for (const Case& c :
+         {Case{247, 17, 11, 17, 10}, Case{266, 17, 12, 17, 11}, Case{280, 18, 12, 18, 11}}) {
+        Bytes file(c.size);
+        for (std::size_t k = 0; k < c.size; ++k) file[k] = std::uint8_t(k % 200 + 40);
+
+        const LoadedStage loaded = parseStageFile(file, current);
+
+        EXPECT_EQ(loaded.difficulty, 2) << c.size;
+        EXPECT_FALSE(loaded.centred.has_value()) << c.size;
+        EXPECT_FALSE(loaded.authorName.has_value()) << c.size;
+        const int blockRows = c.lastRow + 2;
+        for (int column = kMinColumn; column <= kMaxColumn; ++column) {
+            for (int row = kMinRow; row <= kMaxRow; ++row) {
+                std::uint8_t expected = current.at(column, row);
+                if (column == c.markerColumn && row == c.markerRow) {
+                    expected = part::kLegacyMarker;
+                } else if (column <= c.lastColumn && row <= c.lastRow) {
+                    expected = file[(column + 1) * blockRows + (row + 1)];
+                }
+                ASSERT_EQ(loaded.cells.at(column, row), expected)
+                    << c.size << ": " << column << "," << row;
+            }
+        }
+    }
+}
+
+TEST(StageFile, SizesThatEndBeforeTheirLayoutFailAsReadPastEnd) {
+    for (std::size_t size : {0, 1, 100, 246, 248, 250, 265, 267, 279, 281, 295, 296, 299}) {
+        EXPECT_EQ(parseError(Bytes(size, 0)), kReadPastEnd) << size;
+    }
+}
+
+TEST(StageFile, NameCutShortFailsWithoutReadingOnIntoTheRestOfTheBuffer) {
+    for (std::size_t n : {1, 3, 40}) {
+        // The whole file sits in memory; only the first 300 + n - 1 bytes are offered, so a
+        // reader that looked past its span would find a valid name and succeed.
+        const Bytes file = currentFormatFile(0, 2, std::uint32_t(n), std::string(n, 'q'));
+        const std::span<const std::uint8_t> cut(file.data(), 300 + n - 1);
+        EXPECT_EQ(parseError(cut), kReadPastEnd) << n;
+        // A file that stops right after the name needs no end mark.
+        EXPECT_EQ(parseStageFile(std::span(file.data(), 300 + n), CellGrid{}).authorName,
+                  std::string(n, 'q'));
+    }
+}
+
+TEST(StageFile, DamagedNameLengthFailsWithoutAllocatingForIt) {
+    // 15 is one more than the 10 name bytes and the end mark that follow the length field.
+    for (std::uint32_t length : {0xFFFFFFFFu, 0x80000000u, 0x7FFFFFFFu, 0x00010000u, 15u}) {
+        const Bytes file = currentFormatFile(0, 2, length, "0123456789");
+        gLargestAllocation = 0;
+        EXPECT_EQ(parseError(file), kReadPastEnd) << length;
+        EXPECT_LE(gLargestAllocation, file.size()) << length;
+    }
+}
+
+class StageFileOnDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/stagefile_test.XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        mFolder = pattern;
+        // Others may pass through, so that a denial comes from the file itself.
+        ::chmod(mFolder.c_str(), 0755);
+    }
+    void TearDown() override { std::filesystem::remove_all(mFolder); }
+
+    std::string writeFile(const std::string& name, const Bytes& bytes) {
+        const std::string path = mFolder + "/" + name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return path;
+    }
+
+    static std::string readError(const std::string& path) {
+        try {
+            readStageFile(path, CellGrid{});
+            return "";
+        } catch (const IoError& e) {
+            return e.what();
+        }
+    }
+
+    std::string mFolder;
+};
+
+TEST_F(StageFileOnDisk, ReadsTheFileWhole) {
+    const CellGrid cells = patternedCells(5);
+    const std::string path = writeFile("a.LVX", serializeStage(cells, {true, 4, "abc"}));
+    const LoadedStage loaded = readStageFile(path, CellGrid{});
+    EXPECT_EQ(loaded.cells, cells);
+    EXPECT_EQ(loaded.centred, true);
+    EXPECT_EQ(loaded.difficulty, 4);
+    EXPECT_EQ(loaded.authorName, "abc");
+
+    // The layout comes from the size on disk, as for bytes in memory.
+    const std::string legacy = writeFile("old.LVX", Bytes(247, 1));
+    EXPECT_EQ(readStageFile(legacy, CellGrid{}).cells.at(17, 10), part::kLegacyMarker);
+    EXPECT_EQ(readError(writeFile("short.LVX", Bytes(100, 1))), kReadPastEnd);
+}
+
+TEST_F(StageFileOnDisk, FolderAndMissingFileAreTheUsersErrors) {
+    std::filesystem::create_directory(mFolder + "/stage.LVX");
+    EXPECT_EQ(readError(mFolder + "/stage.LVX"), "ファイルへのアクセスが拒否されました");
+    EXPECT_EQ(readError(mFolder + "/missing.LVX"), "ファイルが見つかりません");
+    EXPECT_EQ(readError(mFolder + "/missing/a.LVX"), "ファイルが見つかりません");
+}
+
+TEST_F(StageFileOnDisk, UnreadableFileIsAccessDenied) {
+    const std::string path = writeFile("locked.LVX", serializeStage(CellGrid{}, {}));
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    // Root reads any file; as an ordinary user for the length of the call, the mode applies.
+    // open() checks the effective user, and root can take its identity back afterwards.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    const std::string error = readError(path);
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    EXPECT_EQ(error, "ファイルへのアクセスが拒否されました");
+}
+
+}  // namespace
+}  // namespace quorl
