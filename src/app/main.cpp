@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
@@ -10,6 +11,9 @@
 // The editor takes no command-line options; Qt's own are left to Qt.
 int main(int argc, char** argv) {
     quorl::QuorlApplication app(argc, argv);
+    // The name picks the per-user folders; the title is what the title and task bars show.
+    QCoreApplication::setApplicationName(QStringLiteral("quorl-editor"));
+    QGuiApplication::setApplicationDisplayName(quorl::applicationTitle());
     quorl::SystemTimerDevice timer;
     quorl::RuntimeState runtime;
     quorl::runtimeStartup(runtime, QCoreApplication::applicationFilePath().toStdString(), timer);
@@ -20,7 +24,6 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    QCoreApplication::setApplicationName(quorl::applicationTitle());
     quorl::installFontSubstitutes();
     quorl::QtUserDialogs dialogs;
     app.setErrorReporter(&dialogs);

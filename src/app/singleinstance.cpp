@@ -1,0 +1,67 @@
+#include "app/singleinstance.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <utility>
+
+namespace quorl {
+
+std::optional<SingleInstanceLock> SingleInstanceLock::acquire(const std::string& folder,
+                                                              const std::string& name) {
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    path += name;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    // flock() belongs to the open file description, so even this process's own second open
+    // cannot take it twice.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return SingleInstanceLock(fd);
+}
+
+SingleInstanceLock::SingleInstanceLock(SingleInstanceLock&& other) noexcept
+    : mFd(std::exchange(other.mFd, -1)) {}
+
+SingleInstanceLock& SingleInstanceLock::operator=(SingleInstanceLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        mFd = std::exchange(other.mFd, -1);
+    }
+    return *this;
+}
+
+SingleInstanceLock::~SingleInstanceLock() {
+    release();
+}
+
+void SingleInstanceLock::release() {
+    // Closing drops the lock; an explicit unlock would also free it for a forked child that
+    // still shares the descriptor.
+    if (mFd >= 0) {
+        ::close(mFd);
+        mFd = -1;
+    }
+}
+
+std::string instanceLockFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(folder);
+    }
+    return QFile::encodeName(folder).toStdString();
+}
+
+}  // namespace quorl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quorl {
+
+inline constexpr const char* kInstanceLockName = "VELDRAN_003E";
+
+// Held for the whole run by the one running editor. The system drops the lock when the process
+// ends, crash included, so a dead editor never locks the user out.
+class SingleInstanceLock {
+  public:
+    // Nothing when another process holds the lock or the lock file cannot be opened safely (a
+    // link planted in its place is refused, not followed).
+    static std::optional<SingleInstanceLock> acquire(const std::string& folder,
+                                                     const std::string& name = kInstanceLockName);
+
+    SingleInstanceLock(SingleInstanceLock&& other) noexcept;
+    SingleInstanceLock& operator=(SingleInstanceLock&& other) noexcept;
+    SingleInstanceLock(const SingleInstanceLock&) = delete;
+    SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
+    ~SingleInstanceLock();
+
+  private:
+    explicit SingleInstanceLock(int fd) : mFd(fd) {}
+    void release();
+
+    int mFd = -1;
+};
+
+// The per-user runtime folder, or the per-user application data folder (created) where the
+// system has no runtime folder.
+std::string instanceLockFolder();
+
+}  // namespace quorl

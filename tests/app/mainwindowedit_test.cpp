@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include "../support/qtprinters.h"
+#include "../support/scripteddialogs.h"
+#include "app/mainwindow.h"
+#include "stage/partcodes.h"
+
+namespace quorl {
+namespace {
+
+bool sameBlock(const QImage& a, int ax, int ay, const QImage& b, int bx, int by, int size) {
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (a.pixel(ax + x, ay + y) != b.pixel(bx + x, by + y)) return false;
+        }
+    }
+    return true;
+}
+
+class EditWindowTest : public ::testing::Test {
+  protected:
+    ScriptedDialogs dialogs;
+    TMEdit window{"/nonexistent/", dialogs};
+    const TileArt& art = TileArt::shared();
+
+    void pick(int code, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(window.Chip, button, {},
+                          QPoint((code % 10) * 30 + 15, (code / 10) * 30 + 15));
+    }
+    bool mapShows(int column, int row, int code) const {
+        return sameBlock(window.mapView().image(), column * 20, row * 20, art.strip,
+                         (code % 10) * 20, (code / 10) * 20, 20);
+    }
+    bool selectedViewShows(int code) const {
+        return sameBlock(*window.SelectedView->image(), 0, 0, art.palette, (code % 10) * 30,
+                         (code / 10) * 30, 30);
+    }
+    void runIdle() {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+};
+
+TEST_F(EditWindowTest, AnyButtonPicksAPartAndShowsIt) {
+    for (auto button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        pick(part::kKey, button);
+        EXPECT_EQ(window.state().part.code(), part::kKey);
+        pick(part::kEmpty);
+    }
+    pick(part::kBomb);
+    EXPECT_TRUE(selectedViewShows(part::kBomb));
+    pick(part::kLegacyMarker);  // a placeholder: nothing changes
+    EXPECT_EQ(window.state().part.code(), part::kBomb);
+    EXPECT_TRUE(selectedViewShows(part::kBomb));
+}
+
+TEST_F(EditWindowTest, LeftPressPaintsAtOnceAndADragPaintsClampedCells) {
+    pick(part::kStoneWall);
+    QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(25, 45));
+    EXPECT_EQ(window.state().cells.at(1, 2), part::kStoneWall);
+    EXPECT_TRUE(mapShows(1, 2, part::kStoneWall));
+    EXPECT_TRUE(window.state().modified);
+    QTest::mouseMove(window.Vmap, QPoint(359, 45));
+    EXPECT_EQ(window.state().cells.at(17, 2), part::kStoneWall);
+    QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(359, 45));
+    // Cells between two move positions stay as they were.
+    EXPECT_EQ(window.state().cells.at(9, 2), 0);
+    EXPECT_TRUE(mapShows(9, 2, part::kEmpty));
+}
+
+TEST_F(EditWindowTest, UndoTakesBackEverythingSinceThePickAndASecondPressRedoes) {
+    pick(part::kFloor);
+    QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(5, 5));
+    window.state().modified = false;
+    QTest::mouseClick(window.Undo, Qt::LeftButton);
+    EXPECT_EQ(window.state().cells.at(0, 0), 0);
+    EXPECT_TRUE(mapShows(0, 0, part::kEmpty));
+    EXPECT_TRUE(window.state().modified);
+    QTest::mouseClick(window.Undo, Qt::LeftButton);
+    EXPECT_EQ(window.state().cells.at(0, 0), part::kFloor);
+    EXPECT_TRUE(mapShows(0, 0, part::kFloor));
+}
+
+TEST_F(EditWindowTest, IdlePassTicksTheIndicatorsFromTheField) {
+    window.Key->setChecked(true);  // a user's click lasts until the next idle pass
+    window.state().cells.set(3, 3, part::kEntrance);
+    window.state().cells.set(4, 3, part::kExit);
+    window.state().cells.set(5, 3, part::kExitWall);
+    window.state().cells.set(18, 3, part::kKey);  // ring cells are not counted
+    runIdle();
+    EXPECT_TRUE(window.Entrance->isChecked());
+    EXPECT_FALSE(window.ExitQ->isChecked());
+    EXPECT_FALSE(window.Key->isChecked());
+}
+
+TEST_F(EditWindowTest, RoomAsksOnlyWhenModifiedAndANoChangesNothing) {
+    window.state().cells.set(0, 0, part::kBomb);
+    window.state().modified = true;
+    dialogs.answers = {false};
+    QTest::mouseClick(window.Clear, Qt::LeftButton);
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(window.state().cells.at(0, 0), part::kBomb);
+    EXPECT_EQ(window.state().undo, CellGrid{});
+    EXPECT_EQ(window.FileNameLabel->text(), "Default.LVX");
+
+    window.state().modified = false;
+    window.BitBtn1->setEnabled(true);
+    pick(part::kKey);
+    QTest::mouseClick(window.Clear, Qt::LeftButton);
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(window.FileNameLabel->text(), "NoSaved.LVX");
+    EXPECT_FALSE(window.BitBtn1->isEnabled());
+    EXPECT_FALSE(window.test->isEnabled());
+    EXPECT_TRUE(selectedViewShows(0));
+    EXPECT_TRUE(mapShows(4, 3, part::kStoneWall));
+    EXPECT_TRUE(mapShows(5, 4, part::kFloor));
+    EXPECT_TRUE(mapShows(0, 0, part::kEmpty));
+
+    // Undo brings the grid back, not the file name or the buttons.
+    QTest::mouseClick(window.Undo, Qt::LeftButton);
+    EXPECT_TRUE(mapShows(0, 0, part::kBomb));
+    EXPECT_EQ(window.FileNameLabel->text(), "NoSaved.LVX");
+    EXPECT_FALSE(window.BitBtn1->isEnabled());
+}
+
+TEST_F(EditWindowTest, FillUsesThePartCurrentWhenItBegan) {
+    pick(part::kEntrance);
+    QTest::mouseClick(window.ClearByFloor, Qt::LeftButton);
+    EXPECT_TRUE(mapShows(0, 0, part::kEntrance));
+    EXPECT_TRUE(mapShows(17, 11, part::kEntrance));
+    EXPECT_EQ(window.state().part.code(), 0);
+    EXPECT_TRUE(selectedViewShows(0));
+    EXPECT_FALSE(window.state().modified);
+}
+
+TEST_F(EditWindowTest, ShiftFlipAndRotateButtonsRedrawTheMovedStage) {
+    struct Case {
+        QAbstractButton* button;
+        int toColumn, toRow;  // where the cell at (0, 0) lands
+    };
+    const Case cases[] = {{window.LowerShift, 0, 1},
+                          {window.RightShift, 1, 0},
+                          {window.Horizontal, 17, 0},
+                          {window.Vertical, 0, 11},
+                          {window.RotateRight, 0, 11}};
+    for (const Case& c : cases) {
+        window.state().cells.clear();
+        window.state().cells.set(0, 0, part::kKey);
+        window.RedrawMapView();
+        window.state().modified = false;
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_TRUE(mapShows(c.toColumn, c.toRow, part::kKey))
+            << c.button->objectName().toStdString();
+        EXPECT_EQ(window.state().cells.at(c.toColumn, c.toRow), part::kKey);
+        EXPECT_TRUE(window.state().modified);
+    }
+    window.state().cells.clear();
+    window.state().cells.set(0, 1, part::kKey);
+    QTest::mouseClick(window.UpperShift, Qt::LeftButton);
+    EXPECT_TRUE(mapShows(0, 0, part::kKey));
+    QTest::mouseClick(window.LeftShift, Qt::LeftButton);
+    EXPECT_TRUE(mapShows(0, 0, part::kEmpty));
+}
+
+}  // namespace
+}  // namespace quorl
