@@ -8,11 +8,10 @@
 #include "app/confirmbox.h"
 
 namespace quorl {
-namespace {
 
-std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSpec& spec,
-                                     QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, spec.title);
+void configureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec,
+                         QFileDialog::AcceptMode mode) {
+    dialog.setWindowTitle(spec.title);
     // Qt's own dialog: a desktop theme would otherwise swap in one that ignores these settings.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
@@ -25,6 +24,14 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSpec& spec
     dialog.setNameFilters(spec.nameFilters);
     dialog.setDefaultSuffix(spec.defaultSuffix);
     dialog.selectFile(spec.presetPath);
+}
+
+namespace {
+
+std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSpec& spec,
+                                     QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent);
+    configureFileDialog(dialog, spec, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

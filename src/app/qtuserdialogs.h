@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QWidget>
 
 #include "app/userdialogs.h"
 
 namespace quorl {
+
+// Qt's own file dialog with the title, filters, default extension and preset path.
+void configureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec,
+                         QFileDialog::AcceptMode mode);
 
 // The dialogs the user sees: the confirmation box, Qt's own file dialogs and the error box.
 class QtUserDialogs : public UserDialogs {

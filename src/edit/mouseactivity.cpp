@@ -5,8 +5,8 @@
 namespace quorl {
 
 FieldCell clampedCell(int x, int y) {
-    return {std::clamp(x / kMapTileSize, 0, kFieldColumns - 1),
-            std::clamp(y / kMapTileSize, 0, kFieldRows - 1)};
+    return {std::clamp(x / kTileSize, 0, kFieldColumns - 1),
+            std::clamp(y / kTileSize, 0, kFieldRows - 1)};
 }
 
 MouseActivity::MouseActivity(EditorState& state, MapPainter& painter, BlockActivity& blocks)

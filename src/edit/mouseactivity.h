@@ -1,14 +1,12 @@
 #pragma once
 
 #include "stage/editorstate.h"
+#include "stage/partcodes.h"
 
 namespace quorl {
 
 // Buttons held at the moment of an event, as bits; the dispatch never asks which button caused it.
 enum MouseButton : unsigned { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
-
-// Map view cells are 20 x 20 pixels.
-constexpr int kMapTileSize = 20;
 
 struct FieldCell {
     int column;

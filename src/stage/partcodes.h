@@ -30,6 +30,7 @@ constexpr std::uint8_t kLegacyMarker = 39;
 constexpr int kTileCount = 40;
 constexpr int kTilesAcross = 10;
 constexpr int kTilesDown = 4;
+constexpr int kTileSize = 20;         // part strip and map view cells, in pixels
 constexpr int kPaletteTileSize = 30;  // the part palette's tiles, in pixels
 
 constexpr std::array<bool, kTileCount> kPickable = [] {
@@ -44,6 +45,8 @@ constexpr std::array<bool, kTileCount> kPickable = [] {
     return table;
 }();
 
-inline bool isPickable(int code) { return code >= 0 && code < kTileCount && kPickable[code]; }
+inline bool isPickable(int code) {
+    return code >= 0 && code < kTileCount && kPickable[code];
+}
 
 }  // namespace quorl

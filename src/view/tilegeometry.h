@@ -4,7 +4,6 @@
 
 namespace quorl {
 
-constexpr int kTileSize = 20;  // part strip and map view
 constexpr int kMapViewWidth = 360;
 constexpr int kMapViewHeight = 240;
 constexpr int kStripWidth = 200;
