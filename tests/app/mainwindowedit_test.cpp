@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../support/imagecompare.h"
 #include "../support/qtprinters.h"
 #include "../support/scripteddialogs.h"
 #include "app/mainwindow.h"
@@ -11,15 +12,6 @@
 
 namespace quorl {
 namespace {
-
-bool sameBlock(const QImage& a, int ax, int ay, const QImage& b, int bx, int by, int size) {
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (a.pixel(ax + x, ay + y) != b.pixel(bx + x, by + y)) return false;
-        }
-    }
-    return true;
-}
 
 class EditWindowTest : public ::testing::Test {
   protected:

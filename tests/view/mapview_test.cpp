@@ -2,19 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/imagecompare.h"
 #include "stage/partcodes.h"
 
 namespace quorl {
 namespace {
-
-bool sameBlock(const QImage& a, int ax, int ay, const QImage& b, int bx, int by, int size) {
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (a.pixel(ax + x, ay + y) != b.pixel(bx + x, by + y)) return false;
-        }
-    }
-    return true;
-}
 
 TEST(TileGeometry, StripTilesAndFieldCellsFollowTheCodeLayout) {
     EXPECT_EQ(stripTileRect(7 % 10, 7 / 10), (PixelRect{140, 0, 160, 20}));

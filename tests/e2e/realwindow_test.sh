@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Starts the built editor on a private X server as a user starts it and checks its window, the
+# black map view at start and the single-instance rule: realwindow_test.sh PATH_TO_EDITOR
+set -euo pipefail
+
+editor=$(realpath "$1")
+title='Quorl面エディタV  ver6対応'
+work=$(mktemp -d)
+xvfb_pid=
+editor_pids=()
+
+fail() {
+    echo "realwindow_test: FAIL: $*" >&2
+    exit 1
+}
+
+cleanup() {
+    for pid in "${editor_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd picks a free display number without races; a white root means an unpainted window
+# can never pass for a black map view.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -wr 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb gave no display number within 20 s"
+
+# The editor sees only what a user's session would give it: a display, a home, a runtime folder.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY
+export DISPLAY=":$(head -n 1 "$work/display")"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+start_editor() {
+    "$editor" >>"$work/editor.log" 2>&1 &
+    editor_pids+=($!)
+}
+
+# Prints the ids of the viewable 459 x 465 windows titled exactly like the editor, with their pids.
+main_windows() {
+    local w info
+    for w in $(xdotool search --name Quorl 2>/dev/null); do
+        info=$(xwininfo -id "$w" 2>/dev/null) || continue
+        grep -q 'Map State: IsViewable' <<<"$info" || continue
+        grep -q 'Width: 459$' <<<"$info" && grep -q 'Height: 465$' <<<"$info" || continue
+        [[ $(xdotool getwindowname "$w") == "$title" ]] || continue
+        echo "$w $(xprop -id "$w" _NET_WM_PID | awk '{print $3}')"
+    done
+}
+
+# Waits up to 20 s for the main window of process $1 and prints its id.
+window_of() {
+    local w
+    for _ in $(seq 100); do
+        w=$(main_windows | awk -v pid="$1" '$2 == pid {print $1}')
+        [[ -n $w ]] && { echo "$w"; return 0; }
+        kill -0 "$1" 2>/dev/null || fail "editor $1 ended before mapping its window: $(cat "$work/editor.log")"
+        sleep 0.2
+    done
+    fail "editor $1 mapped no viewable 459 x 465 window titled '$title' within 20 s"
+}
+
+# (a) the first start maps its window and holds the lock in the private runtime folder.
+start_editor
+first=${editor_pids[-1]}
+window=$(window_of "$first")
+[[ -e $XDG_RUNTIME_DIR/VELDRAN_003E ]] || fail "no instance lock in $XDG_RUNTIME_DIR"
+
+# (b) the map view is all black; polled because mapping comes before the first paint.
+maxima=
+for _ in $(seq 100); do
+    maxima=$(import -window "$window" -crop 360x240+2+33 +repage png:- |
+        convert - -format '%wx%h %[fx:maxima]' info:)
+    [[ $maxima == '360x240 0' ]] && break
+    sleep 0.2
+done
+[[ $maxima == '360x240 0' ]] || fail "map view at +2+33 is not all black (size and maximum: $maxima)"
+
+# (c) a second start with the same runtime folder ends at once with status 0 and no window.
+started=$(date +%s%N)
+status=0
+timeout 10 "$editor" >>"$work/editor.log" 2>&1 || status=$?
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+((status == 0)) || fail "second instance ended with status $status (124 means still running after 10 s)"
+((elapsed_ms < 5000)) || fail "second instance took $elapsed_ms ms to end"
+kill -0 "$first" 2>/dev/null || fail "first instance ended when the second started"
+[[ $(main_windows | wc -l) == 1 ]] || fail "expected only the first instance's window: $(main_windows)"
+[[ $(window_of "$first") == "$window" ]] || fail "first instance's window changed"
+
+# (d) the system drops the lock of a killed instance, so the next start works.
+kill -KILL "$first"
+wait "$first" 2>/dev/null || true
+start_editor
+window_of "${editor_pids[-1]}" >/dev/null
+
+echo "realwindow_test: ok (display $DISPLAY, second instance ended in $elapsed_ms ms)"
