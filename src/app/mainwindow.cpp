@@ -53,23 +53,44 @@ TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* 
 }
 
 void TMEdit::connectHandlers() {
-    connect(Load, &QPushButton::clicked, this, &TMEdit::LoadClick);
-    connect(Save, &QPushButton::clicked, this, &TMEdit::SaveClick);
-    connect(Undo, &QPushButton::clicked, this, &TMEdit::UndoClick);
-    connect(Clear, &QPushButton::clicked, this, &TMEdit::ClearClick);
-    connect(ClearByFloor, &QPushButton::clicked, this, &TMEdit::ClearByFloorClick);
-    connect(UpperShift, &QToolButton::clicked, this, &TMEdit::UpperShiftClick);
-    connect(LowerShift, &QToolButton::clicked, this, &TMEdit::LowerShiftClick);
-    connect(LeftShift, &QToolButton::clicked, this, &TMEdit::LeftShiftClick);
-    connect(RightShift, &QToolButton::clicked, this, &TMEdit::RightShiftClick);
-    connect(Horizontal, &QPushButton::clicked, this, &TMEdit::HorizontalClick);
-    connect(Vertical, &QPushButton::clicked, this, &TMEdit::VerticalClick);
-    connect(RotateRight, &QPushButton::clicked, this, &TMEdit::RotateRightClick);
-    connect(AllOver, &QPushButton::clicked, this, &TMEdit::AllOverClick);
-    connect(Vmap, &ImageView::mousePressed, this, &TMEdit::VmapMouseDown);
-    connect(Vmap, &ImageView::mouseMoved, this, &TMEdit::VmapMouseMove);
-    connect(Vmap, &ImageView::mouseReleased, this, &TMEdit::VmapMouseUp);
-    connect(Chip, &ImageView::mouseReleased, this, &TMEdit::ChipMouseUp);
+    onClick(Load, &TMEdit::LoadClick);
+    onClick(Save, &TMEdit::SaveClick);
+    onClick(Undo, &TMEdit::UndoClick);
+    onClick(Clear, &TMEdit::ClearClick);
+    onClick(ClearByFloor, &TMEdit::ClearByFloorClick);
+    onClick(UpperShift, &TMEdit::UpperShiftClick);
+    onClick(LowerShift, &TMEdit::LowerShiftClick);
+    onClick(LeftShift, &TMEdit::LeftShiftClick);
+    onClick(RightShift, &TMEdit::RightShiftClick);
+    onClick(Horizontal, &TMEdit::HorizontalClick);
+    onClick(Vertical, &TMEdit::VerticalClick);
+    onClick(RotateRight, &TMEdit::RotateRightClick);
+    onClick(AllOver, &TMEdit::AllOverClick);
+    onMouse(Vmap, &ImageView::mousePressed, &TMEdit::VmapMouseDown);
+    onMouse(Vmap, &ImageView::mouseMoved, &TMEdit::VmapMouseMove);
+    onMouse(Vmap, &ImageView::mouseReleased, &TMEdit::VmapMouseUp);
+    onMouse(Chip, &ImageView::mouseReleased, &TMEdit::ChipMouseUp);
+}
+
+void TMEdit::runHandler(const std::function<void()>& handler) {
+    // Qt's signal code must not be unwound by an exception, so errors stop here: the error box
+    // shows the message and the window goes on.
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        mDialogs.showError(QString::fromUtf8(error.what()));
+    }
+}
+
+void TMEdit::onClick(QAbstractButton* button, void (TMEdit::*handler)()) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { runHandler([&] { (this->*handler)(); }); });
+}
+
+void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) {
+    connect(view, signal, this, [this, handler](Qt::MouseButtons buttons, int x, int y) {
+        runHandler([&] { (this->*handler)(buttons, x, y); });
+    });
 }
 
 void TMEdit::FormCreate() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -104,7 +105,12 @@ class TMEdit : public QWidget, private MapPainter {
 
   private:
     void createControls();
+    using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);
+    using MouseHandler = void (TMEdit::*)(Qt::MouseButtons, int, int);
     void connectHandlers();
+    void runHandler(const std::function<void()>& handler);
+    void onClick(QAbstractButton* button, void (TMEdit::*handler)());
+    void onMouse(ImageView* view, MouseSignal signal, MouseHandler handler);
     void FormCreate();
     void FormCloseQuery(bool& canClose);
     void placeOnScreen();

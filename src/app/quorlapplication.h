@@ -6,7 +6,8 @@ namespace quorl {
 
 class UserDialogs;
 
-// The one place that catches what a handler raises: the error box shows it and the window runs on.
+// The backstop for errors raised in event handlers outside the window's guarded handlers:
+// the error box shows them and the window runs on.
 class QuorlApplication : public QApplication {
     Q_OBJECT
   public:

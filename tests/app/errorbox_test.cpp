@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPushButton>
 #include <QTest>
 
 #include "../support/scripteddialogs.h"
@@ -11,20 +10,28 @@
 namespace quorl {
 namespace {
 
-TEST(ErrorBox, WhatAHandlerRaisesIsShownAndTheWindowRunsOn) {
+// Raises from its own event handler, the way a paint or close handler might.
+class ThrowingWidget : public QWidget {
+  public:
+    int presses = 0;
+
+  protected:
+    void mousePressEvent(QMouseEvent*) override {
+        ++presses;
+        if (presses == 1) throw IoError::fromErrno(ENOSPC);
+        if (presses == 2) CellGrid{}.at(19, 0);
+    }
+};
+
+TEST(ErrorBox, WhatAnEventHandlerRaisesIsShownAndTheProgramRunsOn) {
     ScriptedDialogs dialogs;
     static_cast<QuorlApplication*>(qApp)->setErrorReporter(&dialogs);
-    QPushButton button(QStringLiteral("x"));
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        ++clicks;
-        if (clicks == 1) throw IoError::fromErrno(ENOSPC);
-        if (clicks == 2) CellGrid{}.at(19, 0);
-    });
-    button.show();
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(&button, Qt::LeftButton);
+    ThrowingWidget widget;
+    widget.resize(50, 50);
+    widget.show();
+    for (int i = 0; i < 3; ++i) QTest::mousePress(&widget, Qt::LeftButton);
 
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(widget.presses, 3);
     ASSERT_EQ(dialogs.errors.size(), 2u);
     EXPECT_EQ(dialogs.errors[0], QString::fromUtf8("ディスクがいっぱいです"));
     EXPECT_EQ(dialogs.errors[1], QString::fromUtf8("範囲チェックエラー"));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <iterator>
 
@@ -106,6 +107,16 @@ TEST_F(StageFileWindowTest, FailedLoadLeavesEverythingAsItWas) {
         EXPECT_TRUE(s.paintArmed) << name;
         EXPECT_EQ(window.mapView().image(), before) << name;
     }
+}
+
+TEST_F(StageFileWindowTest, AnErrorFromTheLoadButtonShowsTheErrorBoxAndTheWindowGoesOn) {
+    dialogs.files = {path("missing.LVX")};
+    QTest::mouseClick(window.Load, Qt::LeftButton);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0], QString::fromUtf8("ファイルが見つかりません"));
+    window.state().cells.set(0, 0, 4);
+    QTest::mouseClick(window.Undo, Qt::LeftButton);
+    EXPECT_EQ(window.state().cells.at(0, 0), 0);
 }
 
 TEST_F(StageFileWindowTest, LoadAsksFirstAndNoOrCancelChangesNothing) {
