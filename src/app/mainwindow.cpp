@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 #include "app/apptitle.h"
@@ -42,6 +43,7 @@ TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* 
       mMouse(mState, *this, mBlocks) {
     setObjectName(QStringLiteral("MEdit"));
     setWindowTitle(applicationTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
     setFixedSize(459, 465);
     createControls();
     Vmap->setImage(&mMap.image());

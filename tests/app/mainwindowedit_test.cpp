@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -63,6 +64,31 @@ TEST_F(EditWindowTest, LeftPressPaintsAtOnceAndADragPaintsClampedCells) {
     // Cells between two move positions stay as they were.
     EXPECT_EQ(window.state().cells.at(9, 2), 0);
     EXPECT_TRUE(mapShows(9, 2, part::kEmpty));
+}
+
+// Records the areas the map view is asked to repaint.
+class PaintRecorder : public QObject {
+  public:
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(EditWindowTest, PaintingRepaintsOnlyTheCellItChanged) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    window.Vmap->installEventFilter(&recorder);
+    pick(part::kKey);
+    QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(25, 45));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.painted, QRegion(20, 40, 20, 20));
+    QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(25, 45));
 }
 
 TEST_F(EditWindowTest, UndoTakesBackEverythingSinceThePickAndASecondPressRedoes) {

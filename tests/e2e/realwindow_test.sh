@@ -16,7 +16,7 @@ fail() {
 
 cleanup() {
     for pid in "${editor_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -36,7 +36,8 @@ done
 
 # The editor sees only what a user's session would give it: a display, a home, a runtime folder.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -52,7 +53,8 @@ main_windows() {
     for w in $(xdotool search --name Quorl 2>/dev/null); do
         info=$(xwininfo -id "$w" 2>/dev/null) || continue
         grep -q 'Map State: IsViewable' <<<"$info" || continue
-        grep -q 'Width: 459$' <<<"$info" && grep -q 'Height: 465$' <<<"$info" || continue
+        grep -q 'Width: 459$' <<<"$info" || continue
+        grep -q 'Height: 465$' <<<"$info" || continue
         [[ $(xdotool getwindowname "$w") == "$title" ]] || continue
         echo "$w $(xprop -id "$w" _NET_WM_PID | awk '{print $3}')"
     done
