@@ -11,6 +11,7 @@ namespace quorl {
 // The map view's picture: the 18 x 12 field at 20 x 20 pixels a cell, drawn from the part strip.
 class MapView {
   public:
+    // The artwork must be 24 bits per pixel, as TileArt loads it.
     explicit MapView(const TileArt& art);
 
     // Copies every field cell's tile from the strip; every pixel is overwritten.
@@ -22,6 +23,9 @@ class MapView {
     QImage& image() { return mImage; }
 
   private:
+    const uchar* tileSource(int tileColumn, int tileRow) const;
+    qsizetype sourceStride(int tileColumn, int tileRow) const;
+
     const TileArt& mArt;
     QImage mImage;
 };

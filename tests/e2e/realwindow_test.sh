@@ -22,9 +22,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display number without races; a white root means an unpainted window
-# can never pass for a black map view.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -wr 3>"$work/display" \
+# -displayfd picks a free display number without races; -noreset keeps the server from resetting
+# (and refusing connections) whenever its last client leaves; a white root means an unpainted
+# window can never pass for a black map view.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -wr 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 200); do
@@ -66,6 +67,7 @@ window_of() {
     for _ in $(seq 100); do
         w=$(main_windows | awk -v pid="$1" '$2 == pid {print $1}')
         [[ -n $w ]] && { echo "$w"; return 0; }
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.log")"
         kill -0 "$1" 2>/dev/null || fail "editor $1 ended before mapping its window: $(cat "$work/editor.log")"
         sleep 0.2
     done
