@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
@@ -11,9 +10,9 @@
 // The editor takes no command-line options; Qt's own are left to Qt.
 int main(int argc, char** argv) {
     quorl::QuorlApplication app(argc, argv);
-    // The name picks the per-user folders; the title is what the title and task bars show.
+    // The name picks the per-user folders. No display name: Qt would append it to every
+    // dialog's title.
     QCoreApplication::setApplicationName(QStringLiteral("quorl-editor"));
-    QGuiApplication::setApplicationDisplayName(quorl::applicationTitle());
     quorl::SystemTimerDevice timer;
     quorl::RuntimeState runtime;
     quorl::runtimeStartup(runtime, QCoreApplication::applicationFilePath().toStdString(), timer);
