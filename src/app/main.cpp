@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     quorl::RuntimeState runtime;
     quorl::runtimeStartup(runtime, QCoreApplication::applicationFilePath().toStdString(), timer);
 
-    auto instance = quorl::SingleInstanceLock::acquire(quorl::instanceLockFolder());
-    if (!instance) {
+    auto instance = quorl::SingleInstanceLock::tryAcquire(quorl::instanceLockFolder());
+    if (instance.anotherInstanceRuns) {
         quorl::runtimeExit(runtime, timer);
         return 0;
     }
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         result = QCoreApplication::exec();
         app.setErrorReporter(nullptr);
     }
-    instance.reset();
+    instance.lock.reset();
     quorl::runtimeExit(runtime, timer);
     return result;
 }

@@ -7,12 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
 #include <utility>
 
 namespace quorl {
 
-std::optional<SingleInstanceLock> SingleInstanceLock::acquire(const std::string& folder,
-                                                              const std::string& name) {
+InstanceLockAttempt SingleInstanceLock::tryAcquire(const std::string& folder,
+                                                   const std::string& name) {
     std::string path = folder;
     if (!path.empty() && path.back() != '/') {
         path += '/';
@@ -20,15 +21,16 @@ std::optional<SingleInstanceLock> SingleInstanceLock::acquire(const std::string&
     path += name;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        return std::nullopt;
+        return {};
     }
     // flock() belongs to the open file description, so even this process's own second open
     // cannot take it twice.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return std::nullopt;
+        return {std::nullopt, held};
     }
-    return SingleInstanceLock(fd);
+    return {SingleInstanceLock(fd), false};
 }
 
 SingleInstanceLock::SingleInstanceLock(SingleInstanceLock&& other) noexcept

@@ -7,6 +7,8 @@ namespace quorl {
 
 inline constexpr const char* kInstanceLockName = "VELDRAN_003E";
 
+struct InstanceLockAttempt;
+
 // Held for the whole run by the one running editor. The system drops the lock when the process
 // ends, crash included, so a dead editor never locks the user out.
 class SingleInstanceLock {
@@ -15,6 +17,8 @@ class SingleInstanceLock {
     // link planted in its place is refused, not followed).
     static std::optional<SingleInstanceLock> acquire(const std::string& folder,
                                                      const std::string& name = kInstanceLockName);
+    static InstanceLockAttempt tryAcquire(const std::string& folder,
+                                          const std::string& name = kInstanceLockName);
 
     SingleInstanceLock(SingleInstanceLock&& other) noexcept;
     SingleInstanceLock& operator=(SingleInstanceLock&& other) noexcept;
@@ -28,6 +32,18 @@ class SingleInstanceLock {
 
     int mFd = -1;
 };
+
+// What a start finds: the lock taken, another editor holding it, or no lock to be had here (an
+// unwritable folder, a planted link), in which case the editor runs without one.
+struct InstanceLockAttempt {
+    std::optional<SingleInstanceLock> lock;
+    bool anotherInstanceRuns = false;
+};
+
+inline std::optional<SingleInstanceLock> SingleInstanceLock::acquire(const std::string& folder,
+                                                                     const std::string& name) {
+    return tryAcquire(folder, name).lock;
+}
 
 // The per-user runtime folder, or the per-user application data folder (created) where the
 // system has no runtime folder.

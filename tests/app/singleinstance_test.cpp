@@ -46,6 +46,7 @@ TEST_F(SingleInstance, OnlyOneHolderAtATime) {
     std::optional<SingleInstanceLock> first = SingleInstanceLock::acquire(mFolder);
     ASSERT_TRUE(first.has_value());
     EXPECT_FALSE(acquiresInChild());
+    EXPECT_TRUE(SingleInstanceLock::tryAcquire(mFolder).anotherInstanceRuns);
     // The lock belongs to the open file, so even a second open in this process is refused.
     EXPECT_FALSE(SingleInstanceLock::acquire(mFolder).has_value());
     // Another name is another lock.
@@ -117,7 +118,10 @@ TEST_F(SingleInstance, APlantedLinkIsRefusedNotFollowed) {
     for (const std::string& target : {existing, missing}) {
         std::filesystem::remove(lockPath);
         ASSERT_EQ(::symlink(target.c_str(), lockPath.c_str()), 0);
-        EXPECT_FALSE(SingleInstanceLock::acquire(mFolder).has_value()) << target;
+        const InstanceLockAttempt attempt = SingleInstanceLock::tryAcquire(mFolder);
+        EXPECT_FALSE(attempt.lock.has_value()) << target;
+        // No lock to be had is not another editor: this one starts without it.
+        EXPECT_FALSE(attempt.anotherInstanceRuns) << target;
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
     std::ifstream kept(existing);
