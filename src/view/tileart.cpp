@@ -20,8 +20,8 @@ QImage loadArt(const char* path) {
 const TileArt& TileArt::shared() {
     static const TileArt art = [] {
         initArtResources();
-        return TileArt{loadArt(":/partstrip.png"), loadArt(":/partpalette.png"),
-                       loadArt(":/unknowntile20.png"), loadArt(":/unknowntile30.png")};
+        return TileArt{loadArt(":/partstrip.bmp"), loadArt(":/partpalette.bmp"),
+                       loadArt(":/unknowntile20.bmp"), loadArt(":/unknowntile30.bmp")};
     }();
     return art;
 }

@@ -687,7 +687,8 @@ class AssetWriter {
   public:
     explicit AssetWriter(const QString& folder) : mFolder(folder) {}
 
-    // Opaque pictures go out as plain RGB so no reader ever sees an alpha channel.
+    // Opaque pictures go out as plain 24-bit BMP: no alpha channel, and they load at start-up
+    // without the decoding that a PNG costs.
     void writeOpaque(const QString& path, const QImage& img) {
         write(path, img.convertToFormat(QImage::Format_RGB888));
     }
@@ -711,7 +712,7 @@ class AssetWriter {
   private:
     void write(const QString& path, const QImage& img) {
         const QString full = mFolder + QLatin1Char('/') + path;
-        if (!QDir().mkpath(QFileInfo(full).path()) || !img.save(full, "PNG")) {
+        if (!QDir().mkpath(QFileInfo(full).path()) || !img.save(full)) {
             throw std::runtime_error("cannot write " + full.toStdString());
         }
         mPaths.push_back(path);
@@ -723,10 +724,10 @@ class AssetWriter {
 
 void writeAssets(const QString& folder) {
     AssetWriter out(folder);
-    out.writeOpaque(QStringLiteral("partstrip.png"), partSheet(kStripTile, false));
-    out.writeOpaque(QStringLiteral("partpalette.png"), partSheet(kPaletteTile, true));
-    out.writeOpaque(QStringLiteral("unknowntile20.png"), unknownTile(kStripTile));
-    out.writeOpaque(QStringLiteral("unknowntile30.png"), unknownTile(kPaletteTile));
+    out.writeOpaque(QStringLiteral("partstrip.bmp"), partSheet(kStripTile, false));
+    out.writeOpaque(QStringLiteral("partpalette.bmp"), partSheet(kPaletteTile, true));
+    out.writeOpaque(QStringLiteral("unknowntile20.bmp"), unknownTile(kStripTile));
+    out.writeOpaque(QStringLiteral("unknowntile30.bmp"), unknownTile(kPaletteTile));
 
     const QImage makeBmp = glyph(drawMakeBmp);
     out.writeTransparent(QStringLiteral("glyphs/undo.png"), glyph(drawNoEntry));
