@@ -83,16 +83,22 @@ class FileDescriptor {
 };
 
 std::vector<std::uint8_t> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe given as the path cannot hang the window in open().
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw IoError::fromErrno(errno);
     const FileDescriptor file(fd);
 
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
-    // Linux opens a folder for reading without complaint; a folder is no stage file.
-    if (S_ISDIR(info.st_mode)) throw IoError::fromErrno(EISDIR);
+    // Linux opens a folder, a pipe or a device for reading without complaint; none is a stage file.
+    if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
 
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+    } catch (const std::bad_alloc&) {
+        throw IoError::fromErrno(ENOMEM);
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(file.get(), bytes.data() + done, bytes.size() - done);

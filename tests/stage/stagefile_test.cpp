@@ -275,9 +275,12 @@ TEST_F(StageFileOnDisk, ReadsTheFileWhole) {
     EXPECT_EQ(readError(writeFile("short.LVX", Bytes(100, 1))), kReadPastEnd);
 }
 
-TEST_F(StageFileOnDisk, FolderAndMissingFileAreTheUsersErrors) {
+TEST_F(StageFileOnDisk, FolderPipeAndMissingFileAreTheUsersErrors) {
     std::filesystem::create_directory(mFolder + "/stage.LVX");
     EXPECT_EQ(readError(mFolder + "/stage.LVX"), "ファイルへのアクセスが拒否されました");
+    // A named pipe with no writer would block a plain open() for good.
+    ASSERT_EQ(::mkfifo((mFolder + "/pipe.LVX").c_str(), 0600), 0);
+    EXPECT_EQ(readError(mFolder + "/pipe.LVX"), "ファイルへのアクセスが拒否されました");
     EXPECT_EQ(readError(mFolder + "/missing.LVX"), "ファイルが見つかりません");
     EXPECT_EQ(readError(mFolder + "/missing/a.LVX"), "ファイルが見つかりません");
 }
