@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace quorl {
 
@@ -20,19 +21,29 @@ void ImageView::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect(), *mImage, event->rect());
 }
 
+namespace {
+
+// The pixel under the pointer: scaled screens report fractions, and a pixel is never rounded up
+// into the next cell.
+int pixelOf(qreal position) {
+    return static_cast<int>(std::floor(position));
+}
+
+}  // namespace
+
 void ImageView::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit mousePressed(event->buttons(), p.x(), p.y());
+    emit mousePressed(event->buttons(), pixelOf(event->position().x()),
+                      pixelOf(event->position().y()));
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit mouseMoved(event->buttons(), p.x(), p.y());
+    emit mouseMoved(event->buttons(), pixelOf(event->position().x()),
+                    pixelOf(event->position().y()));
 }
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    emit mouseReleased(event->buttons(), p.x(), p.y());
+    emit mouseReleased(event->buttons(), pixelOf(event->position().x()),
+                       pixelOf(event->position().y()));
 }
 
 }  // namespace quorl

@@ -1,6 +1,7 @@
 // The main window's controls: kind, place, size, caption, hint, font and tab order.
 #include <QFont>
 #include <QIcon>
+#include <limits>
 
 #include "app/captionfit.h"
 #include "app/mainwindow.h"
@@ -37,6 +38,7 @@ QToolButton* makeShiftButton(QWidget* parent, const char* name, const QRect& geo
                              const char* glyph) {
     auto* button = place(new QToolButton(parent), name, geometry);
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);  // flat buttons stay out of the tab order
     button->setIcon(QIcon(QString::fromLatin1(glyph)));
     button->setIconSize(QSize(16, 16));
     return button;
@@ -178,6 +180,7 @@ void TMEdit::createControls() {
     Edit1 = place(new QLineEdit(QStringLiteral("Default Constructor"), this), "Edit1",
                   {210, 423, 166, 20},
                   QStringLiteral("面に埋めこめる作者の名前です。全角文字と半角カナは使えません。"));
+    Edit1->setMaxLength(std::numeric_limits<int>::max());  // an author name has no length limit
     StaticText1 = place(new QLabel(QStringLiteral("↑全角と半角ｶﾅは使わないでください。"), this),
                         "StaticText1", {210, 446, 203, 16});
 

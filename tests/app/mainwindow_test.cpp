@@ -152,18 +152,27 @@ TEST_F(MainWindowTest, StartsWithAnEmptyStageOnABlackMapAndTheEmptyPart) {
     }
 }
 
-TEST_F(MainWindowTest, TabOrderFollowsTheLayout) {
-    const char* order[] = {"Load",    "Save",        "test",     "BitBtn2", "AllOver",
-                           "Undo",    "Horizontal",  "Vertical", "Clear",   "ClearByFloor",
-                           "ToPaste", "RotateRight", "BitBtn1",  "Edit1",   "BitBtn3"};
+TEST_F(MainWindowTest, TabOrderFollowsTheLayoutAndSkipsTheFlatAndIndicatorControls) {
+    // The difficulty group takes part through its selected item.
+    const QStringList order = {"Load",    "Save",        "test",     "BitBtn2", "AllOver",
+                               "Undo",    "Horizontal",  "Vertical", "Clear",   "ClearByFloor",
+                               "ToPaste", "RotateRight", "BitBtn1",  "Edit1",   "BitBtn3",
+                               "Normal",  "Center"};
+    QStringList chain;
     QWidget* widget = window.Load;
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        do {
-            widget = widget->nextInFocusChain();
-        } while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
-        EXPECT_EQ(widget->objectName(), QString::fromLatin1(order[i])) << "after " << order[i - 1];
-    }
-    EXPECT_EQ(window.Key->focusPolicy() & Qt::TabFocus, 0);
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            chain << (widget->objectName().isEmpty()
+                          ? qobject_cast<QAbstractButton*>(widget)->text()
+                          : widget->objectName());
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != window.Load);
+    // Unchecked radio items sit in the chain but Tab passes them by.
+    chain.removeIf([](const QString& name) {
+        return QStringList{"Tiny", "Easy", "Hard", "Super", "Hyper"}.contains(name);
+    });
+    EXPECT_EQ(chain, order);
 }
 
 TEST_F(MainWindowTest, ClosingAsksOnlyWhenTheStageIsModified) {

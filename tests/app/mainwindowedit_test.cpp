@@ -91,6 +91,16 @@ TEST_F(EditWindowTest, PaintingRepaintsOnlyTheCellItChanged) {
     QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(25, 45));
 }
 
+TEST_F(EditWindowTest, AFractionalPointerPositionStaysInTheCellItIsIn) {
+    pick(part::kKey);
+    // Scaled screens report fractions; 19.6 is still the last pixel of column 0.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(19.6, 19.6), QPointF(19.6, 19.6),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.Vmap, &press);
+    EXPECT_EQ(window.state().cells.at(0, 0), part::kKey);
+    EXPECT_EQ(window.state().cells.at(1, 1), 0);
+}
+
 TEST_F(EditWindowTest, UndoTakesBackEverythingSinceThePickAndASecondPressRedoes) {
     pick(part::kFloor);
     QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(5, 5));

@@ -192,6 +192,16 @@ TEST_F(StageFileWindowTest, AuthorNameBytesSurviveARoundTripWhileUntouched) {
     EXPECT_EQ(readAll(folder + "copy.LVX"), readAll(folder + "odd.LVX"));
 }
 
+TEST_F(StageFileWindowTest, AnAuthorNameHasNoLengthLimit) {
+    const Bytes name(40000, 'n');
+    writeAll(folder + "long.LVX", stageFile(false, 2, 0, name));
+    dialogs.files = {path("long.LVX"), path("long-copy.LVX")};
+    window.LoadClick();
+    EXPECT_EQ(window.Edit1->text().size(), 40000);
+    EXPECT_TRUE(window.SaveStage());
+    EXPECT_EQ(readAll(folder + "long-copy.LVX"), readAll(folder + "long.LVX"));
+}
+
 TEST_F(StageFileWindowTest, NameThatCodePage932CannotHoldStopsTheSaveBeforeAnyChange) {
     window.Edit1->setText(QString::fromUtf8("한글"));
     window.state().modified = true;
