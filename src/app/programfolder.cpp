@@ -3,12 +3,10 @@
 namespace quorl {
 
 std::string programFolderFromExecutable(const std::string& executablePath) {
-    std::string folder = executablePath;
-    // A bare name has no separator to cut at and is kept whole.
-    const std::size_t last = folder.rfind('/');
-    if (last != std::string::npos) {
-        folder.erase(last + 1);
-    }
+    // Everything up to and including the last separator; a bare name has no folder part.
+    const std::size_t last = executablePath.rfind('/');
+    std::string folder =
+        last == std::string::npos ? std::string() : executablePath.substr(0, last + 1);
     if (folder.empty() || folder.back() != '/') {
         folder += '/';
     }

@@ -13,10 +13,8 @@ struct InstanceLockAttempt;
 // ends, crash included, so a dead editor never locks the user out.
 class SingleInstanceLock {
   public:
-    // Nothing when another process holds the lock or the lock file cannot be opened safely (a
-    // link planted in its place is refused, not followed).
-    static std::optional<SingleInstanceLock> acquire(const std::string& folder,
-                                                     const std::string& name = kInstanceLockName);
+    // No lock when another process holds it or the lock file cannot be opened safely (a link
+    // planted in its place is refused, not followed).
     static InstanceLockAttempt tryAcquire(const std::string& folder,
                                           const std::string& name = kInstanceLockName);
 
@@ -39,11 +37,6 @@ struct InstanceLockAttempt {
     std::optional<SingleInstanceLock> lock;
     bool anotherInstanceRuns = false;
 };
-
-inline std::optional<SingleInstanceLock> SingleInstanceLock::acquire(const std::string& folder,
-                                                                     const std::string& name) {
-    return tryAcquire(folder, name).lock;
-}
 
 // The per-user runtime folder, or the per-user application data folder (created) where the
 // system has no runtime folder.

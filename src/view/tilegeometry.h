@@ -6,10 +6,6 @@ namespace quorl {
 
 constexpr int kMapViewWidth = 360;
 constexpr int kMapViewHeight = 240;
-constexpr int kStripWidth = 200;
-constexpr int kStripHeight = 80;
-constexpr int kPaletteWidth = 300;
-constexpr int kPaletteHeight = 120;
 
 // Left, top inclusive; right, bottom exclusive.
 struct PixelRect {

@@ -13,7 +13,7 @@ TEST(ProgramFolder, CutsAfterTheLastSeparatorAndAlwaysEndsInOne) {
     for (Case c : {Case{"/opt/q/quorl-editor", "/opt/q/"}, Case{"/quorl-editor", "/"},
                    Case{"/opt/q.d/bin/quorl-editor", "/opt/q.d/bin/"}, Case{"/opt/q/", "/opt/q/"},
                    Case{"relative/quorl-editor", "relative/"},
-                   Case{"quorl-editor", "quorl-editor/"}, Case{"", "/"}}) {
+                   Case{"quorl-editor", "/"}, Case{"", "/"}}) {
         EXPECT_EQ(programFolderFromExecutable(c.executable), c.folder) << c.executable;
     }
 }

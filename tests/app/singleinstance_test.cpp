@@ -19,6 +19,11 @@
 namespace quorl {
 namespace {
 
+std::optional<SingleInstanceLock> acquire(const std::string& folder,
+                                          const std::string& name = kInstanceLockName) {
+    return SingleInstanceLock::tryAcquire(folder, name).lock;
+}
+
 class SingleInstance : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -30,7 +35,7 @@ class SingleInstance : public ::testing::Test {
     bool acquiresInChild() {
         const pid_t child = ::fork();
         if (child == 0) {
-            ::_exit(SingleInstanceLock::acquire(mFolder) ? 0 : 1);
+            ::_exit(acquire(mFolder) ? 0 : 1);
         }
         int status = 0;
         EXPECT_EQ(::waitpid(child, &status, 0), child);
@@ -43,34 +48,34 @@ class SingleInstance : public ::testing::Test {
 };
 
 TEST_F(SingleInstance, OnlyOneHolderAtATime) {
-    std::optional<SingleInstanceLock> first = SingleInstanceLock::acquire(mFolder);
+    std::optional<SingleInstanceLock> first = acquire(mFolder);
     ASSERT_TRUE(first.has_value());
     EXPECT_FALSE(acquiresInChild());
     EXPECT_TRUE(SingleInstanceLock::tryAcquire(mFolder).anotherInstanceRuns);
     // The lock belongs to the open file, so even a second open in this process is refused.
-    EXPECT_FALSE(SingleInstanceLock::acquire(mFolder).has_value());
+    EXPECT_FALSE(acquire(mFolder).has_value());
     // Another name is another lock.
-    EXPECT_TRUE(SingleInstanceLock::acquire(mFolder, "OTHER_NAME").has_value());
+    EXPECT_TRUE(acquire(mFolder, "OTHER_NAME").has_value());
 
     first.reset();
     EXPECT_TRUE(acquiresInChild());
-    EXPECT_TRUE(SingleInstanceLock::acquire(mFolder).has_value());
+    EXPECT_TRUE(acquire(mFolder).has_value());
 }
 
 TEST_F(SingleInstance, MovingKeepsTheLockUntilTheLastOwnerGoes) {
-    std::optional<SingleInstanceLock> first = SingleInstanceLock::acquire(mFolder);
+    std::optional<SingleInstanceLock> first = acquire(mFolder);
     ASSERT_TRUE(first.has_value());
     std::optional<SingleInstanceLock> moved(std::move(*first));
     first.reset();
     EXPECT_FALSE(acquiresInChild());
 
-    std::optional<SingleInstanceLock> other = SingleInstanceLock::acquire(mFolder, "OTHER_NAME");
+    std::optional<SingleInstanceLock> other = acquire(mFolder, "OTHER_NAME");
     ASSERT_TRUE(other.has_value());
     // Assigning over a holder gives up what it held.
     *moved = std::move(*other);
     other.reset();
     EXPECT_TRUE(acquiresInChild());
-    EXPECT_FALSE(SingleInstanceLock::acquire(mFolder, "OTHER_NAME").has_value());
+    EXPECT_FALSE(acquire(mFolder, "OTHER_NAME").has_value());
 }
 
 TEST_F(SingleInstance, AKilledHolderLeavesNoLockBehind) {
@@ -79,7 +84,7 @@ TEST_F(SingleInstance, AKilledHolderLeavesNoLockBehind) {
     const pid_t holder = ::fork();
     if (holder == 0) {
         ::close(ready[0]);
-        std::optional<SingleInstanceLock> lock = SingleInstanceLock::acquire(mFolder);
+        std::optional<SingleInstanceLock> lock = acquire(mFolder);
         const char held = lock ? 1 : 0;
         if (::write(ready[1], &held, 1) != 1) {
             ::_exit(2);
@@ -93,17 +98,17 @@ TEST_F(SingleInstance, AKilledHolderLeavesNoLockBehind) {
     ASSERT_EQ(::read(ready[0], &held, 1), 1);
     ::close(ready[0]);
     EXPECT_EQ(held, 1);
-    EXPECT_FALSE(SingleInstanceLock::acquire(mFolder).has_value());
+    EXPECT_FALSE(acquire(mFolder).has_value());
 
     ASSERT_EQ(::kill(holder, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(holder, &status, 0), holder);
     EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_TRUE(SingleInstanceLock::acquire(mFolder).has_value());
+    EXPECT_TRUE(acquire(mFolder).has_value());
 }
 
 TEST_F(SingleInstance, CreatesTheLockFileForThisUserOnly) {
-    ASSERT_TRUE(SingleInstanceLock::acquire(mFolder + "/").has_value());
+    ASSERT_TRUE(acquire(mFolder + "/").has_value());
     struct stat info {};
     ASSERT_EQ(::lstat((mFolder + "/" + kInstanceLockName).c_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
