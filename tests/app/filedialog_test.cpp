@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QFileSystemModel>
 #include <QListView>
-#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "../support/qtprinters.h"
 #include "app/qtuserdialogs.h"
@@ -12,20 +11,25 @@
 namespace quorl {
 namespace {
 
-QStringList listedNames(QFileDialog& dialog) {
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
-    if (!model || !list) return {};
-    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-    dialog.show();
-    loaded.wait(5000);
+QStringList namesIn(const QListView& list) {
     QStringList names;
-    const QModelIndex root = list->rootIndex();
-    for (int row = 0; row < list->model()->rowCount(root); ++row) {
-        names << list->model()->index(row, 0, root).data().toString();
+    const QModelIndex root = list.rootIndex();
+    for (int row = 0; row < list.model()->rowCount(root); ++row) {
+        names << list.model()->index(row, 0, root).data().toString();
     }
     names.sort();
     return names;
+}
+
+// The dialog lists a folder in the background; waits until the listing holds what is expected
+// (or the time is up) and returns it.
+QStringList listedNames(QFileDialog& dialog, const QStringList& expected) {
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    if (!list) return {};
+    dialog.show();
+    // A listing that never settles shows up in the caller's comparison.
+    static_cast<void>(QTest::qWaitFor([&] { return namesIn(*list) == expected; }, 10000));
+    return namesIn(*list);
 }
 
 TEST(FileDialog, ListsStageFilesWhateverTheCaseOfTheirExtension) {
@@ -44,7 +48,8 @@ TEST(FileDialog, ListsStageFilesWhateverTheCaseOfTheirExtension) {
     EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
     EXPECT_EQ(dialog.defaultSuffix(), "LVX");
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_EQ(listedNames(dialog), (QStringList{"B.LVX", "a.lvx", "c.Lvx"}));
+    const QStringList expected = {"B.LVX", "a.lvx", "c.Lvx"};
+    EXPECT_EQ(listedNames(dialog, expected), expected);
 }
 
 TEST(FileDialog, SaveDialogLeavesTheOverwriteQuestionToTheEditor) {

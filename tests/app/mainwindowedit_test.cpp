@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QTest>
@@ -32,10 +33,21 @@ class EditWindowTest : public ::testing::Test {
         return sameBlock(*window.SelectedView->image(), 0, 0, art.palette, (code % 10) * 30,
                          (code / 10) * 30, 30);
     }
+    // Runs the event loop until it has gone idle once; the window's idle pass runs first, as it
+    // was connected first.
     void runIdle() {
         QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        bool idled = false;
+        const auto connection =
+            QObject::connect(QAbstractEventDispatcher::instance(),
+                             &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+                                 idled = true;
+                                 loop.quit();
+                             });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         loop.exec();
+        QObject::disconnect(connection);
+        ASSERT_TRUE(idled);
     }
 };
 
@@ -81,10 +93,16 @@ class PaintRecorder : public QObject {
 TEST_F(EditWindowTest, PaintingRepaintsOnlyTheCellItChanged) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QCoreApplication::processEvents();
     PaintRecorder recorder;
     window.Vmap->installEventFilter(&recorder);
     pick(part::kKey);
+    // Let the window's first paints settle, so that only the painting's own repaint is recorded.
+    for (int pass = 0; pass < 50; ++pass) {
+        recorder.painted = QRegion();
+        QTest::qWait(10);
+        if (recorder.painted.isEmpty()) break;
+    }
+    ASSERT_TRUE(recorder.painted.isEmpty());
     QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(25, 45));
     QCoreApplication::processEvents();
     EXPECT_EQ(recorder.painted, QRegion(20, 40, 20, 20));
