@@ -9,9 +9,9 @@
 
 namespace quorl {
 
-void configureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec,
+void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
                          QFileDialog::AcceptMode mode) {
-    dialog.setWindowTitle(spec.title);
+    dialog.setWindowTitle(request.title);
     // Qt's own dialog: a desktop theme would otherwise swap in one that ignores these settings.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
@@ -21,17 +21,17 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec,
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    dialog.setNameFilters(spec.nameFilters);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    dialog.selectFile(spec.presetPath);
+    dialog.setNameFilters(request.nameFilters);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.selectFile(request.presetPath);
 }
 
 namespace {
 
-std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSpec& spec,
+std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                      QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
-    configureFileDialog(dialog, spec, mode);
+    configureFileDialog(dialog, request, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -45,12 +45,12 @@ bool QtUserDialogs::askYesNo(const QString& question) {
     return box.ask();
 }
 
-std::optional<QString> QtUserDialogs::openFile(const FileDialogSpec& spec) {
-    return runFileDialog(mParent, spec, QFileDialog::AcceptOpen);
+std::optional<QString> QtUserDialogs::openFile(const FileDialogRequest& request) {
+    return runFileDialog(mParent, request, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtUserDialogs::saveFile(const FileDialogSpec& spec) {
-    return runFileDialog(mParent, spec, QFileDialog::AcceptSave);
+std::optional<QString> QtUserDialogs::saveFile(const FileDialogRequest& request) {
+    return runFileDialog(mParent, request, QFileDialog::AcceptSave);
 }
 
 void QtUserDialogs::showError(const QString& message) {

@@ -8,7 +8,7 @@
 namespace quorl {
 
 // Qt's own file dialog with the title, filters, default extension and preset path.
-void configureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec,
+void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
                          QFileDialog::AcceptMode mode);
 
 // The dialogs the user sees: the confirmation box, Qt's own file dialogs and the error box.
@@ -18,8 +18,8 @@ class QtUserDialogs : public UserDialogs {
     void setParent(QWidget* parent) { mParent = parent; }
 
     bool askYesNo(const QString& question) override;
-    std::optional<QString> openFile(const FileDialogSpec& spec) override;
-    std::optional<QString> saveFile(const FileDialogSpec& spec) override;
+    std::optional<QString> openFile(const FileDialogRequest& request) override;
+    std::optional<QString> saveFile(const FileDialogRequest& request) override;
     void showError(const QString& message) override;
 
   private:

@@ -6,7 +6,7 @@
 
 namespace quorl {
 
-struct FileDialogSpec {
+struct FileDialogRequest {
     QString title;
     QStringList nameFilters;  // e.g. "Quorl MapFile (*.LVX)"
     QString defaultSuffix;
@@ -19,8 +19,8 @@ class UserDialogs {
     virtual ~UserDialogs() = default;
     // The confirmation box: false only when the user answers no (button or Escape).
     virtual bool askYesNo(const QString& question) = 0;
-    virtual std::optional<QString> openFile(const FileDialogSpec& spec) = 0;
-    virtual std::optional<QString> saveFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     virtual void showError(const QString& message) = 0;
 };
 

@@ -15,7 +15,7 @@ class ScriptedDialogs : public UserDialogs {
     std::deque<bool> answers;                  // for askYesNo; an empty script is a failure
     std::deque<std::optional<QString>> files;  // for openFile and saveFile
     std::vector<QString> questions;
-    std::vector<FileDialogSpec> fileDialogs;
+    std::vector<FileDialogRequest> fileDialogs;
     std::vector<QString> errors;
 
     bool askYesNo(const QString& question) override {
@@ -25,13 +25,17 @@ class ScriptedDialogs : public UserDialogs {
         answers.pop_front();
         return answer;
     }
-    std::optional<QString> openFile(const FileDialogSpec& spec) override { return nextFile(spec); }
-    std::optional<QString> saveFile(const FileDialogSpec& spec) override { return nextFile(spec); }
+    std::optional<QString> openFile(const FileDialogRequest& request) override {
+        return nextFile(request);
+    }
+    std::optional<QString> saveFile(const FileDialogRequest& request) override {
+        return nextFile(request);
+    }
     void showError(const QString& message) override { errors.push_back(message); }
 
   private:
-    std::optional<QString> nextFile(const FileDialogSpec& spec) {
-        fileDialogs.push_back(spec);
+    std::optional<QString> nextFile(const FileDialogRequest& request) {
+        fileDialogs.push_back(request);
         if (files.empty()) throw std::logic_error("unexpected file dialog");
         auto file = files.front();
         files.pop_front();
