@@ -16,6 +16,7 @@
 #include <functional>
 #include <iterator>
 
+#include "../support/scratchfolder.h"
 #include "stage/ioerror.h"
 
 namespace quorl {
@@ -89,20 +90,8 @@ std::string writeErrorAsOrdinaryUser(const std::string& path, const Bytes& data)
 
 class AtomicWrite : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/atomicwrite_test.XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        mFolder = pattern;
-        ::chmod(mFolder.c_str(), 0755);  // nobody must reach the files inside
-    }
     void TearDown() override {
-        if (mFolder.empty()) return;
         if (!mMountPoint.empty()) ::umount2(mMountPoint.c_str(), MNT_DETACH);
-        // An ordinary user needs write permission back to clean up.
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(mFolder)) {
-            ::chmod(entry.path().c_str(), 0755);
-        }
-        std::filesystem::remove_all(mFolder);
     }
 
     // A folder holding one old file; failures must leave exactly this behind.
@@ -119,7 +108,9 @@ class AtomicWrite : public ::testing::Test {
                   std::vector<std::string>{"stage.LVX"});
     }
 
-    std::string mFolder;
+    // Others (nobody, in the permission cases) must reach the files inside.
+    ScratchFolder mScratch{"atomicwrite_test"};
+    const std::string mFolder = mScratch.path();
     std::string mMountPoint;
     const Bytes mOld{'o', 'l', 'd', 0, 0xFF};
     const Bytes mNew = Bytes(307, 0x5A);

@@ -286,13 +286,18 @@ TEST(MouseActivity, DispatchDecidesByTheButtonsHeldAndTheFlags) {
     }
 }
 
-TEST(MouseActivity, WithTheDefaultHooksARightPressAloneChangesNothing) {
+// A map view with the default block hooks, painting the key wall: what painting alone does.
+class Painting : public ::testing::Test {
+  protected:
+    Painting() { s.part.set(kPart); }
+
     EditorState s;
-    s.part.set(kPart);
     RecordingPainter painter;
     BlockActivity defaults;
-    MouseActivity activity(s, painter, defaults);
+    MouseActivity activity{s, painter, defaults};
+};
 
+TEST_F(Painting, WithTheDefaultHooksARightPressAloneChangesNothing) {
     activity.press(kR, 65, 45);
     activity.move(kR, 125, 85);
     activity.release(kNone, 125, 85);
@@ -303,13 +308,7 @@ TEST(MouseActivity, WithTheDefaultHooksARightPressAloneChangesNothing) {
     EXPECT_FALSE(s.modified);
 }
 
-TEST(MouseActivity, DragPaintsOnlyTheCellsMovesArriveIn) {
-    EditorState s;
-    s.part.set(kPart);
-    RecordingPainter painter;
-    BlockActivity defaults;
-    MouseActivity activity(s, painter, defaults);
-
+TEST_F(Painting, DragPaintsOnlyTheCellsMovesArriveIn) {
     activity.press(kL, 5, 5);
     activity.move(kL, 150, 5);
     activity.move(kL, 155, 19);  // same cell again
@@ -389,13 +388,8 @@ TEST(MouseActivity, PaintingPlacesTheCurrentCodeWithItsOwnTile) {
     }
 }
 
-TEST(MouseActivity, AfterPaintingIsHeldOffOnlyAMoveWithTheLeftButtonUpReArmsIt) {
-    EditorState s;
-    s.part.set(kPart);
+TEST_F(Painting, AfterPaintingIsHeldOffOnlyAMoveWithTheLeftButtonUpReArmsIt) {
     s.paintArmed = false;  // as a load leaves it
-    RecordingPainter painter;
-    BlockActivity defaults;
-    MouseActivity activity(s, painter, defaults);
 
     activity.press(kL, 10, 10);
     activity.move(kL, 50, 10);

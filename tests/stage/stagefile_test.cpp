@@ -11,6 +11,7 @@
 #include <fstream>
 #include <new>
 
+#include "../support/scratchfolder.h"
 #include "stage/ioerror.h"
 #include "stage/partcodes.h"
 
@@ -232,15 +233,6 @@ TEST(StageFile, DamagedNameLengthFailsWithoutAllocatingForIt) {
 
 class StageFileOnDisk : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/stagefile_test.XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        mFolder = pattern;
-        // Others may pass through, so that a denial comes from the file itself.
-        ::chmod(mFolder.c_str(), 0755);
-    }
-    void TearDown() override { std::filesystem::remove_all(mFolder); }
-
     std::string writeFile(const std::string& name, const Bytes& bytes) {
         const std::string path = mFolder + "/" + name;
         std::ofstream(path, std::ios::binary)
@@ -257,7 +249,8 @@ class StageFileOnDisk : public ::testing::Test {
         }
     }
 
-    std::string mFolder;
+    ScratchFolder mScratch{"stagefile_test"};
+    const std::string mFolder = mScratch.path();
 };
 
 TEST_F(StageFileOnDisk, ReadsTheFileWhole) {
