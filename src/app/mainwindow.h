@@ -15,7 +15,7 @@
 #include "app/radiogroup.h"
 #include "app/userdialogs.h"
 #include "edit/mouseactivity.h"
-#include "stage/editorstate.h"
+#include "edit/editorstate.h"
 #include "view/mapview.h"
 
 namespace quorl {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/editorstate.h"
+#include "edit/editorstate.h"
 #include "stage/partcodes.h"
 
 namespace quorl {

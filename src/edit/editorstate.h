@@ -36,7 +36,8 @@ struct SelectionRect {
 // Copied block: the grid's shape, indexed from 0 in both directions.
 using CopyBuffer = std::array<std::array<std::uint8_t, kGridRows>, kGridColumns>;
 
-// Everything the editor keeps beside the window's controls, one instance for the run.
+// The editing session: everything the editor keeps beside the window's controls, one instance
+// for the run.
 struct EditorState {
     CellGrid cells;
     CellGrid undo;
