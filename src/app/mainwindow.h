@@ -14,8 +14,8 @@
 #include "app/imageview.h"
 #include "app/radiogroup.h"
 #include "app/userdialogs.h"
-#include "edit/mouseactivity.h"
 #include "edit/editorstate.h"
+#include "edit/mouseactivity.h"
 #include "view/mapview.h"
 
 namespace quorl {

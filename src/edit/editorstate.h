@@ -10,7 +10,7 @@ namespace quorl {
 
 // The part that painting places; column and row locate its tile and always match the code.
 class CurrentPart {
-public:
+  public:
     void set(std::uint8_t code) {
         mCode = code;
         mColumn = code % 10;
@@ -20,7 +20,7 @@ public:
     int column() const { return mColumn; }
     int row() const { return mRow; }
 
-private:
+  private:
     std::uint8_t mCode = 0;
     int mColumn = 0;
     int mRow = 0;
