@@ -105,6 +105,7 @@ class TMEdit : public QWidget, private MapPainter {
 
   private:
     void createControls();
+    void setKeyboardOrder();
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);
     using MouseHandler = void (TMEdit::*)(Qt::MouseButtons, int, int);
     void connectHandlers();

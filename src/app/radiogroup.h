@@ -6,7 +6,8 @@
 
 namespace quorl {
 
-// A captioned group of radio items laid out in columns, filled column by column.
+// A captioned group of radio items laid out in columns, filled column by column. The group is one
+// stop in the Tab chain, at its checked item; the arrow keys move between the items.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
   public:
@@ -16,8 +17,11 @@ class RadioGroup : public QGroupBox {
     int itemIndex() const { return mButtons.checkedId(); }
     void setItemIndex(int index);
     QAbstractButton* item(int index) const { return mButtons.button(index); }
+    int itemCount() const { return static_cast<int>(mButtons.buttons().size()); }
 
   private:
+    void moveTabStopToCheckedItem();
+
     QButtonGroup mButtons;
 };
 
