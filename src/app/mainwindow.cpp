@@ -72,6 +72,12 @@ void TMEdit::connectHandlers() {
     onMouse(Vmap, &ImageView::mouseMoved, &TMEdit::VmapMouseMove);
     onMouse(Vmap, &ImageView::mouseReleased, &TMEdit::VmapMouseUp);
     onMouse(Chip, &ImageView::mouseReleased, &TMEdit::ChipMouseUp);
+    // The attributes are saved with the stage, so the user's edits of them are changes too;
+    // these signals come from the user only, never from a load setting the controls.
+    const auto markModified = [this] { mState.modified = true; };
+    connect(Edit1, &QLineEdit::textEdited, this, markModified);
+    connect(Center, &QCheckBox::clicked, this, markModified);
+    connect(NEH, &RadioGroup::itemChanged, this, markModified);
 }
 
 void TMEdit::runHandler(const std::function<void()>& handler) {
