@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "stage/filedescriptor.h"
 #include "stage/ioerror.h"
 #include "stage/partcodes.h"
 
@@ -76,18 +77,6 @@ void appendInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
         out.push_back(static_cast<std::uint8_t>(bits >> shift));
     }
 }
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : mFd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() { ::close(mFd); }
-    int get() const { return mFd; }
-
-  private:
-    int mFd;
-};
 
 // Reads count bytes at the file's current offset to the end of out; a file that ends first (it
 // may have shrunk since its size was taken) is the read-past-end error.
