@@ -9,6 +9,7 @@
 #include "app/apptitle.h"
 #include "app/captionfit.h"
 #include "app/gamecheck.h"
+#include "app/programfolder.h"
 #include "app/windowplacement.h"
 #include "edit/palettepick.h"
 #include "edit/placement.h"
@@ -102,7 +103,7 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 }
 
 void TMEdit::FormCreate() {
-    mState.stageFolder = mProgramFolder;
+    mState.stageFolder = firstStageFolder(mProgramFolder, workingFolder());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));
     mState.part.set(0);
     showCurrentPart();

@@ -221,6 +221,15 @@ TEST_F(StageFileWindowTest, NameThatCodePage932CannotHoldStopsTheSaveBeforeAnyCh
     EXPECT_EQ(readAll(folder + "k.LVX").size(), 304u + 4u + 4u);
 }
 
+TEST(FirstStageFolder, IsTheWorkingFolderWhenTheProgramFoldersNameIsNotText) {
+    ScriptedDialogs dialogs;
+    TMEdit window{"/opt/\xFF\xFE/", dialogs};
+    dialogs.files = {std::nullopt};
+    window.LoadClick();
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].presetPath, QDir::currentPath() + "/Default.LVX");
+}
+
 // The program's own question box, closed by its title bar as soon as it shows; the file dialogs
 // stay scripted.
 class TitleBarClose : public ScriptedDialogs {
