@@ -31,8 +31,8 @@ TEST(BitmapPath, IsTheStagePathWithTheExtensionBmp) {
 
 TEST(BitmapFile, IsAnUncompressedBottomUp24BitBmpOfThePicture) {
     ScratchFolder folder("bitmapexport_test");
-    for (const QImage::Format format :
-         {QImage::Format_RGB888, QImage::Format_RGB32, QImage::Format_ARGB32}) {
+    for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_RGB32,
+                                        QImage::Format_ARGB32, QImage::Format_Indexed8}) {
         SCOPED_TRACE(format);
         const QImage picture = patterned(format);
         const std::string path = folder.path() + "/STAGE07.BMP";

@@ -18,14 +18,15 @@
 namespace quorl {
 namespace {
 
-// A stand-in program that writes its arguments, each ended by a NUL byte, to record once it has
-// seen the file go (when one is named), so a test can hold it running.
+// A stand-in program that writes its arguments, each ended by a NUL byte, to record. When a file
+// go is named, it first waits for go to appear and records nothing if it never does, so a test
+// can hold it running.
 void writeStandIn(const std::string& path, const std::string& record, const std::string& go = "") {
     std::ofstream script(path);
     script << "#!/bin/sh\n";
     if (!go.empty()) {
-        script << "i=0; while [ ! -e '" << go << "' ] && [ $i -lt 400 ]; do /bin/sleep 0.05; "
-               << "i=$((i+1)); done\n";
+        script << "i=0; while [ ! -e '" << go << "' ]; do /bin/sleep 0.05; i=$((i+1)); "
+               << "[ $i -lt 400 ] || exit 1; done\n";
     }
     script << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << record << ".part'\n"
            << "/bin/mv '" << record << ".part' '" << record << "'\n";
