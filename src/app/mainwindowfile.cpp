@@ -91,9 +91,9 @@ void TMEdit::takeStagePath(const QString& path) {
     const StagePath parts = splitStagePath(path.toStdString());
     mState.stageFolder = parts.folder;
     mState.fileName = parts.name;
+    mState.hasStageFile = true;
     showFileName();
-    test->setEnabled(mState.gameAvailable);
-    BitBtn1->setEnabled(true);
+    updateCommandButtons();
 }
 
 }  // namespace quorl
