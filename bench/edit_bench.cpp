@@ -19,6 +19,21 @@ class NoPainter : public MapPainter {
     void paintTile(FieldCell, int, int) override {}
 };
 
+class NoPictures : public BlockPictures {
+  public:
+    void takePictures() override {}
+    void releasePictures() override {}
+    void showFrame(CellBox, FrameKind) override {}
+    void showClean() override {}
+};
+
+class NoWindow : public BlockWindow {
+  public:
+    void RedrawMapView() override {}
+    void showCurrentPart() override {}
+    void showPasteButton(bool, bool) override {}
+};
+
 CellGrid busyGrid() {
     CellGrid grid;
     for (int i = 0; i < kGridCells; ++i) grid.bytes()[i] = static_cast<std::uint8_t>(i % 40);
@@ -29,7 +44,9 @@ void BM_PaintingStep(benchmark::State& state) {
     EditorState s;
     s.part.set(part::kKey);
     NoPainter painter;
-    BlockActivity blocks;
+    NoPictures pictures;
+    NoWindow window;
+    Blocks blocks(s, pictures, window);
     MouseActivity activity(s, painter, blocks);
     int x = 0;
     for (auto _ : state) {

@@ -14,15 +14,17 @@
 #include "app/imageview.h"
 #include "app/radiogroup.h"
 #include "app/userdialogs.h"
-#include "edit/mouseactivity.h"
+#include "edit/blocks.h"
 #include "edit/editorstate.h"
+#include "edit/mouseactivity.h"
+#include "view/mapblockpictures.h"
 #include "view/mapview.h"
 
 namespace quorl {
 
 // The editor's one main window. Controls keep the names stage authors know from the layout;
 // handlers stay thin: read the event, call the editing code, draw.
-class TMEdit : public QWidget, private MapPainter {
+class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     Q_OBJECT
   public:
     TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent = nullptr);
@@ -30,9 +32,12 @@ class TMEdit : public QWidget, private MapPainter {
     const EditorState& state() const { return mState; }
     EditorState& state() { return mState; }
     const MapView& mapView() const { return mMap; }
+    const Blocks& blocks() const { return mBlocks; }
+    // The map view's picture as the stage shows it, without a selection or paste frame.
+    const QImage& mapPictureWithoutFrames() const { return mPictures.framelessPicture(); }
 
     bool ConfirmDiscard();
-    void RedrawMapView();
+    void RedrawMapView() override;
     void LoadStageFile(const QString& path);
     bool SaveStage();
 
@@ -93,6 +98,7 @@ class TMEdit : public QWidget, private MapPainter {
     void VerticalClick();
     void RotateRightClick();
     void AllOverClick();
+    void ToPasteClick();
     void MyIdleHandler();
 
     void VmapMouseDown(Qt::MouseButtons buttons, int x, int y);
@@ -114,7 +120,8 @@ class TMEdit : public QWidget, private MapPainter {
     void FormCreate();
     void FormCloseQuery(bool& canClose);
     void placeOnScreen();
-    void showCurrentPart();
+    void showCurrentPart() override;
+    void showPasteButton(bool enabled, bool armed) override;
     void afterNewStage();
     void showFileName();
     QString stagePathOffered() const;
@@ -135,7 +142,8 @@ class TMEdit : public QWidget, private MapPainter {
     const TileArt& mArt;
     MapView mMap;
     QImage mSelectedImage;
-    BlockActivity mBlocks;
+    MapBlockPictures mPictures;
+    Blocks mBlocks;
     MouseActivity mMouse;
 };
 
