@@ -7,21 +7,21 @@ std::optional<QImage> CopyCanvasRect(const QImage& canvas, PixelRect rect) {
     return canvas.copy(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
+std::array<PixelRect, 4> frameBands(PixelRect rect, int penWidth) {
+    return {{{rect.left, rect.top, rect.right, rect.top + penWidth},
+             {rect.left, rect.bottom - penWidth, rect.right, rect.bottom},
+             {rect.left, rect.top, rect.left + penWidth, rect.bottom},
+             {rect.right - penWidth, rect.top, rect.right, rect.bottom}}};
+}
+
 void FrameRectColor(QPainter& canvas, PixelRect rect, QColor colour, int penWidth) {
-    const QPen oldPen = canvas.pen();
-    const QBrush oldBrush = canvas.brush();
-    QPen pen(colour);
-    pen.setWidth(penWidth);
-    pen.setStyle(Qt::SolidLine);
-    pen.setJoinStyle(Qt::MiterJoin);
-    canvas.setPen(pen);
-    canvas.setBrush(Qt::NoBrush);
-    // The pen is centred on the path, so the path runs half a pen inside the rectangle.
-    const qreal half = penWidth / 2.0;
-    canvas.drawRect(QRectF(rect.left + half, rect.top + half, rect.right - rect.left - penWidth,
-                           rect.bottom - rect.top - penWidth));
-    canvas.setPen(oldPen);
-    canvas.setBrush(oldBrush);
+    // Solid bands paint exactly what a solid pen lying inside the rectangle would. They leave
+    // the painter's pen and brush alone, and on the 24-bit map view they are plain row fills,
+    // where stroking a wide pen costs a hundred times as much for a frame the size of the field.
+    for (const PixelRect& band : frameBands(rect, penWidth)) {
+        canvas.fillRect(band.left, band.top, band.right - band.left, band.bottom - band.top,
+                        colour);
+    }
 }
 
 }  // namespace quorl

@@ -29,6 +29,8 @@ class MapBlockPictures : public BlockPictures {
     std::function<void()> mShowNow;
     std::optional<QImage> mClean;
     std::optional<QImage> mOverlay;
+    // The frame the overlay holds over the clean picture, if any.
+    std::optional<PixelRect> mOverlayFrame;
 };
 
 }  // namespace quorl

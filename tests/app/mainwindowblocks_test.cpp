@@ -63,11 +63,13 @@ TEST_F(BlockWindowTest, ARightDragShowsAWhiteFrameAndItsReleaseCopiesAndEnablesP
     EXPECT_EQ(frameMismatch(shown(), clean, {20, 20, 100, 80}, kWhite), "");
     EXPECT_EQ(window.mapPictureWithoutFrames(), clean);
     EXPECT_FALSE(window.ToPaste->isEnabled());
+    moveTo({45, 105}, Qt::RightButton);  // narrower and taller: no trace of the last frame
+    EXPECT_EQ(frameMismatch(shown(), clean, {20, 20, 60, 120}, kWhite), "");
 
-    QTest::mouseRelease(window.Vmap, Qt::RightButton, {}, QPoint(85, 65));
+    QTest::mouseRelease(window.Vmap, Qt::RightButton, {}, QPoint(45, 105));
     EXPECT_EQ(shown(), clean);
     EXPECT_EQ(window.mapPictureWithoutFrames(), clean);
-    EXPECT_EQ(window.blocks().selection(), (SelectionRect{1, 1, 4, 3}));
+    EXPECT_EQ(window.blocks().selection(), (SelectionRect{1, 1, 2, 5}));
     EXPECT_TRUE(window.ToPaste->isEnabled());
     EXPECT_EQ(window.ToPaste->text(), QString::fromUtf8("貼込み"));
     EXPECT_FALSE(window.state().modified);
