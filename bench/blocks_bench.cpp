@@ -2,6 +2,7 @@
 
 #include "edit/blocks.h"
 #include "edit/mouseactivity.h"
+#include "quietports.h"
 #include "view/mapblockpictures.h"
 #include "view/mapview.h"
 #include "view/tileart.h"
@@ -12,18 +13,6 @@ namespace {
 // One mouse move during a selection and one during an armed paste, on the real pictures: each
 // copies the whole 360 x 240 picture twice and draws one frame. Compare with BM_MemcpyPicture
 // of the same run.
-
-class NoPainter : public MapPainter {
-  public:
-    void paintTile(FieldCell, int, int) override {}
-};
-
-class QuietWindow : public BlockWindow {
-  public:
-    void RedrawMapView() override {}
-    void showCurrentPart() override {}
-    void showPasteButton(bool, bool) override {}
-};
 
 struct BlockBench {
     EditorState s;

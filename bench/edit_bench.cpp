@@ -7,32 +7,13 @@
 #include "edit/mouseactivity.h"
 #include "edit/placement.h"
 #include "edit/transforms.h"
+#include "quietports.h"
 #include "stage/partcodes.h"
 
 namespace quorl {
 namespace {
 
 // The hot editing paths, each run beside a plain copy of the bytes it is comparable to.
-
-class NoPainter : public MapPainter {
-  public:
-    void paintTile(FieldCell, int, int) override {}
-};
-
-class NoPictures : public BlockPictures {
-  public:
-    void takePictures() override {}
-    void releasePictures() override {}
-    void showFrame(CellBox, FrameKind) override {}
-    void showClean() override {}
-};
-
-class NoWindow : public BlockWindow {
-  public:
-    void RedrawMapView() override {}
-    void showCurrentPart() override {}
-    void showPasteButton(bool, bool) override {}
-};
 
 CellGrid busyGrid() {
     CellGrid grid;
@@ -45,7 +26,7 @@ void BM_PaintingStep(benchmark::State& state) {
     s.part.set(part::kKey);
     NoPainter painter;
     NoPictures pictures;
-    NoWindow window;
+    QuietWindow window;
     Blocks blocks(s, pictures, window);
     MouseActivity activity(s, painter, blocks);
     int x = 0;

@@ -216,12 +216,17 @@ TEST(Blocks, ArmingAPasteCountsAsAChangeAndNeedsACopiedBlock) {
     EXPECT_EQ(d.s.cells.at(12, 10), patternedGrid().at(3, 1));
 }
 
-TEST(Blocks, ArmingAgainTakesFreshPicturesWithoutTheLastPreview) {
-    BlockDesk d;
+// Copies the 2 x 2 block at (1, 1), arms the paste and shows its preview at (5, 5).
+void armWithPreview(BlockDesk& d) {
     d.select(25, 25, 45, 45);
     d.blocks.armPaste();
     d.mouse.move(0, 105, 105);
     d.log.clear();
+}
+
+TEST(Blocks, ArmingAgainTakesFreshPicturesWithoutTheLastPreview) {
+    BlockDesk d;
+    armWithPreview(d);
     d.blocks.armPaste();
     EXPECT_EQ(d.log, (std::vector<std::string>{"redraw", "release", "button armed", "take"}));
     EXPECT_TRUE(d.blocks.pasteArmed());
@@ -231,10 +236,7 @@ TEST(Blocks, ArmingAgainTakesFreshPicturesWithoutTheLastPreview) {
 TEST(Blocks, ARightPressWhileAPasteIsArmedGivesThePasteUpForANewSelection) {
     BlockDesk d;
     d.s.cells = patternedGrid();
-    d.select(25, 25, 45, 45);  // 2 x 2 at (1, 1)
-    d.blocks.armPaste();
-    d.mouse.move(0, 105, 105);
-    d.log.clear();
+    armWithPreview(d);
 
     d.mouse.press(kR, 105, 105);
     EXPECT_FALSE(d.blocks.pasteArmed());
