@@ -17,6 +17,8 @@
 #include "edit/blocks.h"
 #include "edit/editorstate.h"
 #include "edit/mouseactivity.h"
+#include "game/gamecommand.h"
+#include "game/processstarter.h"
 #include "view/mapblockpictures.h"
 #include "view/mapview.h"
 
@@ -33,8 +35,11 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     EditorState& state() { return mState; }
     const MapView& mapView() const { return mMap; }
     const Blocks& blocks() const { return mBlocks; }
-    // The map view's picture as the stage shows it, without a selection or paste frame.
-    const QImage& mapPictureWithoutFrames() const { return mPictures.framelessPicture(); }
+    // The stage as the map view shows it, for the bitmap export: without a selection or paste
+    // frame, which only ever lie on the map view while the blocks hold their clean picture.
+    QImage stagePicture() const;
+    // Where the game is started; the window starts real processes until told otherwise.
+    void setProcessStarter(ProcessStarter& starter) { mStarter = &starter; }
 
     bool ConfirmDiscard();
     void RedrawMapView() override;
@@ -83,10 +88,17 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     QLabel* Label2;
     QLineEdit* Edit1;
     QLabel* StaticText1;
+    // The pick dialogs of play-another and replay, kept between runs like the controls.
+    FileDialogRequest OpenDialog2;
+    FileDialogRequest OpenDialog3;
 
   public slots:
     void LoadClick();
     void SaveClick();
+    void testClick();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn1Click();
     void UndoClick();
     void ClearClick();
     void ClearByFloorClick();
@@ -111,6 +123,9 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
 
   private:
     void createControls();
+    void createGameDialogs();
+    void updateCommandButtons();
+    void startGameCommand(const GameCommand& command);
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);
     using MouseHandler = void (TMEdit::*)(Qt::MouseButtons, int, int);
     void connectHandlers();
@@ -138,6 +153,9 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     UserDialogs& mDialogs;
     std::optional<LoadedName> mLoadedName;
     const std::string mProgramFolder;
+    std::string mGameExecutable;  // under the name it really has; empty when it cannot be played
+    DetachedProcessStarter mDetachedStarter;
+    ProcessStarter* mStarter = &mDetachedStarter;
     EditorState mState;
     const TileArt& mArt;
     MapView mMap;

@@ -29,7 +29,7 @@ class BlockWindowTest : public ::testing::Test {
     }
 
     // The picture the map view shows for the cell grid as it now stands.
-    QImage stagePicture() const {
+    QImage gridPicture() const {
         MapView fresh(art);
         fresh.redraw(window.state().cells);
         return fresh.image();
@@ -56,19 +56,19 @@ class BlockWindowTest : public ::testing::Test {
 };
 
 TEST_F(BlockWindowTest, ARightDragShowsAWhiteFrameAndItsReleaseCopiesAndEnablesPaste) {
-    const QImage clean = stagePicture();
+    const QImage clean = gridPicture();
     ASSERT_FALSE(window.ToPaste->isEnabled());
     QTest::mousePress(window.Vmap, Qt::RightButton, {}, QPoint(25, 25));
     moveTo({85, 65}, Qt::RightButton);
     EXPECT_EQ(frameMismatch(shown(), clean, {20, 20, 100, 80}, kWhite), "");
-    EXPECT_EQ(window.mapPictureWithoutFrames(), clean);
+    EXPECT_EQ(window.stagePicture(), clean);
     EXPECT_FALSE(window.ToPaste->isEnabled());
     moveTo({45, 105}, Qt::RightButton);  // narrower and taller: no trace of the last frame
     EXPECT_EQ(frameMismatch(shown(), clean, {20, 20, 60, 120}, kWhite), "");
 
     QTest::mouseRelease(window.Vmap, Qt::RightButton, {}, QPoint(45, 105));
     EXPECT_EQ(shown(), clean);
-    EXPECT_EQ(window.mapPictureWithoutFrames(), clean);
+    EXPECT_EQ(window.stagePicture(), clean);
     EXPECT_EQ(window.blocks().selection(), (SelectionRect{1, 1, 2, 5}));
     EXPECT_TRUE(window.ToPaste->isEnabled());
     EXPECT_EQ(window.ToPaste->text(), QString::fromUtf8("貼込み"));
@@ -78,7 +78,7 @@ TEST_F(BlockWindowTest, ARightDragShowsAWhiteFrameAndItsReleaseCopiesAndEnablesP
 TEST_F(BlockWindowTest, ToPasteArmsInRedAndTheCyanFrameRunsPastTheViewsEdges) {
     rightDrag({25, 25}, {65, 45});  // 3 x 2 at (1, 1)
     const std::uint8_t corner = window.state().cells.at(1, 1);
-    const QImage clean = stagePicture();
+    const QImage clean = gridPicture();
 
     QTest::mouseClick(window.ToPaste, Qt::LeftButton);
     EXPECT_EQ(window.ToPaste->text(), QString::fromUtf8("貼込み中"));
@@ -90,12 +90,12 @@ TEST_F(BlockWindowTest, ToPasteArmsInRedAndTheCyanFrameRunsPastTheViewsEdges) {
     // Near the corner only the frame's left and top sides are in the view.
     moveTo({345, 225});
     EXPECT_EQ(frameMismatch(shown(), clean, {340, 220, 400, 260}, kCyan), "");
-    EXPECT_EQ(window.mapPictureWithoutFrames(), clean);
+    EXPECT_EQ(window.stagePicture(), clean);
 
     QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(345, 225));
     EXPECT_EQ(window.state().cells.at(17, 11), corner);
-    EXPECT_EQ(shown(), stagePicture());
-    EXPECT_EQ(window.mapPictureWithoutFrames(), shown());
+    EXPECT_EQ(shown(), gridPicture());
+    EXPECT_EQ(window.stagePicture(), shown());
     EXPECT_EQ(window.ToPaste->text(), QString::fromUtf8("貼込み"));
     EXPECT_EQ(pasteCaptionColour(), QColor(Qt::black));
     EXPECT_TRUE(window.ToPaste->isEnabled());
@@ -104,7 +104,7 @@ TEST_F(BlockWindowTest, ToPasteArmsInRedAndTheCyanFrameRunsPastTheViewsEdges) {
     moveTo({205, 205}, Qt::LeftButton);
     QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(205, 205));
     moveTo({225, 205});
-    EXPECT_EQ(shown(), stagePicture());
+    EXPECT_EQ(shown(), gridPicture());
 }
 
 TEST_F(BlockWindowTest, ARightPressWhileAPasteIsArmedDisarmsItAndSelectsAFreshPicture) {
@@ -114,11 +114,11 @@ TEST_F(BlockWindowTest, ARightPressWhileAPasteIsArmedDisarmsItAndSelectsAFreshPi
     QTest::mousePress(window.Vmap, Qt::RightButton, {}, QPoint(205, 205));
     EXPECT_EQ(window.ToPaste->text(), QString::fromUtf8("貼込み"));
     EXPECT_EQ(pasteCaptionColour(), QColor(Qt::black));
-    EXPECT_EQ(window.mapPictureWithoutFrames(), stagePicture());  // no cyan frame kept in it
+    EXPECT_EQ(window.stagePicture(), gridPicture());  // no cyan frame kept in it
     moveTo({245, 225}, Qt::RightButton);
-    EXPECT_EQ(frameMismatch(shown(), stagePicture(), {200, 200, 260, 240}, kWhite), "");
+    EXPECT_EQ(frameMismatch(shown(), gridPicture(), {200, 200, 260, 240}, kWhite), "");
     QTest::mouseRelease(window.Vmap, Qt::RightButton, {}, QPoint(245, 225));
-    EXPECT_EQ(shown(), stagePicture());
+    EXPECT_EQ(shown(), gridPicture());
 }
 
 TEST_F(BlockWindowTest, APickedCodeWithoutATileShowsTheUnknownTileAndPaintsThatCode) {
