@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("quorl-editor"));
     quorl::SystemTimerDevice timer;
     quorl::RuntimeState runtime;
-    quorl::runtimeStartup(runtime, QCoreApplication::applicationFilePath().toStdString(), timer);
+    quorl::runtimeStartup(runtime, timer);
 
     auto instance = quorl::SingleInstanceLock::tryAcquire(quorl::instanceLockFolder());
     if (instance.anotherInstanceRuns) {

@@ -9,6 +9,7 @@
 #include "app/apptitle.h"
 #include "app/captionfit.h"
 #include "app/gamecheck.h"
+#include "app/programfolder.h"
 #include "app/windowplacement.h"
 #include "edit/palettepick.h"
 #include "edit/placement.h"
@@ -40,12 +41,15 @@ TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* 
       mArt(TileArt::shared()),
       mMap(mArt),
       mSelectedImage(kPaletteTileSize, kPaletteTileSize, mArt.palette.format()),
+      mPictures(mMap, [this] { Vmap->repaint(); }),
+      mBlocks(mState, mPictures, *this),
       mMouse(mState, *this, mBlocks) {
     setObjectName(QStringLiteral("MEdit"));
     setWindowTitle(applicationTitle());
     setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
     setFixedSize(459, 465);
     createControls();
+    createGameDialogs();
     Vmap->setImage(&mMap.image());
     Chip->setImage(&mArt.palette);
     PB->setImage(&mArt.strip);
@@ -57,6 +61,10 @@ TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* 
 void TMEdit::connectHandlers() {
     onClick(Load, &TMEdit::LoadClick);
     onClick(Save, &TMEdit::SaveClick);
+    onClick(test, &TMEdit::testClick);
+    onClick(BitBtn2, &TMEdit::BitBtn2Click);
+    onClick(BitBtn3, &TMEdit::BitBtn3Click);
+    onClick(BitBtn1, &TMEdit::BitBtn1Click);
     onClick(Undo, &TMEdit::UndoClick);
     onClick(Clear, &TMEdit::ClearClick);
     onClick(ClearByFloor, &TMEdit::ClearByFloorClick);
@@ -68,10 +76,17 @@ void TMEdit::connectHandlers() {
     onClick(Vertical, &TMEdit::VerticalClick);
     onClick(RotateRight, &TMEdit::RotateRightClick);
     onClick(AllOver, &TMEdit::AllOverClick);
+    onClick(ToPaste, &TMEdit::ToPasteClick);
     onMouse(Vmap, &ImageView::mousePressed, &TMEdit::VmapMouseDown);
     onMouse(Vmap, &ImageView::mouseMoved, &TMEdit::VmapMouseMove);
     onMouse(Vmap, &ImageView::mouseReleased, &TMEdit::VmapMouseUp);
     onMouse(Chip, &ImageView::mouseReleased, &TMEdit::ChipMouseUp);
+    // The attributes are saved with the stage, so the user's edits of them are changes too;
+    // these signals come from the user only, never from a load setting the controls.
+    const auto markModified = [this] { mState.modified = true; };
+    connect(Edit1, &QLineEdit::textEdited, this, markModified);
+    connect(Center, &QCheckBox::clicked, this, markModified);
+    connect(NEH, &RadioGroup::itemChanged, this, markModified);
 }
 
 void TMEdit::runHandler(const std::function<void()>& handler) {
@@ -96,16 +111,16 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 }
 
 void TMEdit::FormCreate() {
-    mState.stageFolder = mProgramFolder;
+    mState.stageFolder = firstStageFolder(mProgramFolder, workingFolder());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));
     mState.part.set(0);
     showCurrentPart();
     mState.cells.clear();
     RedrawMapView();
     placeOnScreen();
-    mState.gameAvailable = isGameAvailable(mProgramFolder, systemFolder());
-    BitBtn2->setEnabled(mState.gameAvailable);
-    BitBtn3->setEnabled(mState.gameAvailable);
+    mGameExecutable = findPlayableGame(mProgramFolder, systemFolder()).value_or("");
+    mState.gameAvailable = !mGameExecutable.empty();
+    updateCommandButtons();
     // The idle pass runs whenever the event loop is about to wait, never from a timer.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TMEdit::MyIdleHandler);
@@ -203,8 +218,7 @@ void TMEdit::showFileName() {
 
 void TMEdit::afterNewStage() {
     showFileName();
-    test->setEnabled(false);
-    BitBtn1->setEnabled(false);
+    updateCommandButtons();
     showCurrentPart();
     RedrawMapView();
 }

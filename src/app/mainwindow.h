@@ -14,15 +14,19 @@
 #include "app/imageview.h"
 #include "app/radiogroup.h"
 #include "app/userdialogs.h"
+#include "edit/blocks.h"
 #include "edit/editorstate.h"
 #include "edit/mouseactivity.h"
+#include "game/gamecommand.h"
+#include "game/processstarter.h"
+#include "view/mapblockpictures.h"
 #include "view/mapview.h"
 
 namespace quorl {
 
 // The editor's one main window. Controls keep the names stage authors know from the layout;
 // handlers stay thin: read the event, call the editing code, draw.
-class TMEdit : public QWidget, private MapPainter {
+class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     Q_OBJECT
   public:
     TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent = nullptr);
@@ -30,9 +34,15 @@ class TMEdit : public QWidget, private MapPainter {
     const EditorState& state() const { return mState; }
     EditorState& state() { return mState; }
     const MapView& mapView() const { return mMap; }
+    const Blocks& blocks() const { return mBlocks; }
+    // The stage as the map view shows it, for the bitmap export: without a selection or paste
+    // frame, which only ever lie on the map view while the blocks hold their clean picture.
+    QImage stagePicture() const;
+    // Where the game is started; the window starts real processes until told otherwise.
+    void setProcessStarter(ProcessStarter& starter) { mStarter = &starter; }
 
     bool ConfirmDiscard();
-    void RedrawMapView();
+    void RedrawMapView() override;
     void LoadStageFile(const QString& path);
     bool SaveStage();
 
@@ -78,10 +88,17 @@ class TMEdit : public QWidget, private MapPainter {
     QLabel* Label2;
     QLineEdit* Edit1;
     QLabel* StaticText1;
+    // The pick dialogs of play-another and replay, kept between runs like the controls.
+    FileDialogRequest OpenDialog2;
+    FileDialogRequest OpenDialog3;
 
   public slots:
     void LoadClick();
     void SaveClick();
+    void testClick();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn1Click();
     void UndoClick();
     void ClearClick();
     void ClearByFloorClick();
@@ -93,6 +110,7 @@ class TMEdit : public QWidget, private MapPainter {
     void VerticalClick();
     void RotateRightClick();
     void AllOverClick();
+    void ToPasteClick();
     void MyIdleHandler();
 
     void VmapMouseDown(Qt::MouseButtons buttons, int x, int y);
@@ -106,6 +124,9 @@ class TMEdit : public QWidget, private MapPainter {
   private:
     void createControls();
     void setKeyboardOrder();
+    void createGameDialogs();
+    void updateCommandButtons();
+    void startGameCommand(const GameCommand& command);
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);
     using MouseHandler = void (TMEdit::*)(Qt::MouseButtons, int, int);
     void connectHandlers();
@@ -115,7 +136,8 @@ class TMEdit : public QWidget, private MapPainter {
     void FormCreate();
     void FormCloseQuery(bool& canClose);
     void placeOnScreen();
-    void showCurrentPart();
+    void showCurrentPart() override;
+    void showPasteButton(bool enabled, bool armed) override;
     void afterNewStage();
     void showFileName();
     QString stagePathOffered() const;
@@ -132,11 +154,15 @@ class TMEdit : public QWidget, private MapPainter {
     UserDialogs& mDialogs;
     std::optional<LoadedName> mLoadedName;
     const std::string mProgramFolder;
+    std::string mGameExecutable;  // under the name it really has; empty when it cannot be played
+    DetachedProcessStarter mDetachedStarter;
+    ProcessStarter* mStarter = &mDetachedStarter;
     EditorState mState;
     const TileArt& mArt;
     MapView mMap;
     QImage mSelectedImage;
-    BlockActivity mBlocks;
+    MapBlockPictures mPictures;
+    Blocks mBlocks;
     MouseActivity mMouse;
 };
 

@@ -19,10 +19,16 @@ class RadioGroup : public QGroupBox {
     QAbstractButton* item(int index) const { return mButtons.button(index); }
     int itemCount() const { return static_cast<int>(mButtons.buttons().size()); }
 
+  signals:
+    // The user chose another item, by mouse or keyboard; setItemIndex and a click on the item
+    // already chosen do not count.
+    void itemChanged(int index);
+
   private:
     void moveTabStopToCheckedItem();
 
     QButtonGroup mButtons;
+    int mIndexBeforeClick = -1;
 };
 
 }  // namespace quorl

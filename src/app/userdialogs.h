@@ -11,13 +11,15 @@ struct FileDialogRequest {
     QStringList nameFilters;  // e.g. "Quorl MapFile (*.LVX)"
     QString defaultSuffix;
     QString presetPath;  // folder + file name offered when the dialog opens
+    QString activeNameFilter =
+        {};  // one of nameFilters, active when the dialog opens; empty: the first
 };
 
 // Everything the window asks of the user; the program answers with Qt dialogs, tests with a script.
 class UserDialogs {
   public:
     virtual ~UserDialogs() = default;
-    // The confirmation box: false only when the user answers no (button or Escape).
+    // The confirmation box: true only when the user answers yes; no, Escape or a close is false.
     virtual bool askYesNo(const QString& question) = 0;
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;

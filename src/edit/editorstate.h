@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -26,16 +25,6 @@ class CurrentPart {
     int mRow = 0;
 };
 
-struct SelectionRect {
-    int anchorColumn = 0;
-    int anchorRow = 0;
-    int farColumn = 0;
-    int farRow = 0;
-};
-
-// Copied block: the grid's shape, indexed from 0 in both directions.
-using CopyBuffer = std::array<std::array<std::uint8_t, kGridRows>, kGridColumns>;
-
 // The editing session: everything the editor keeps beside the window's controls, one instance
 // for the run.
 struct EditorState {
@@ -46,17 +35,14 @@ struct EditorState {
     std::string stageFolder;  // ends in '/'
     std::string fileName = "Default.LVX";
     bool modified = false;
+    // A load or a save through the dialog has named the stage's file since start-up or since the
+    // last room or fill command.
+    bool hasStageFile = false;
     bool gameAvailable = false;
     CurrentPart part;
 
-    // Mouse activity on the map view.
+    // While clear, a left drag on the map view paints nothing.
     bool paintArmed = true;
-    bool selecting = false;
-    int anchorSet = 0;
-    bool pasteArmed = false;
-    bool blockCopied = false;
-    SelectionRect selection;
-    CopyBuffer copyBuffer{};
 };
 
 }  // namespace quorl

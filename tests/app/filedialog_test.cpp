@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QListView>
 #include <QTemporaryDir>
@@ -63,6 +64,33 @@ TEST(FileDialog, SaveDialogLeavesTheOverwriteQuestionToTheEditor) {
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog.windowTitle(), "t");
+}
+
+TEST(FileDialog, ReplayPickOpensInTheStageFolderWithTheReplayFilterActive) {
+    QTemporaryDir dir;
+    for (const char* name : {"a.LVX", "a.DID", "b.did"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString replays = QStringLiteral("Quorl DIDFile (*.DID)");
+    QFileDialog dialog;
+    configureFileDialog(dialog,
+                        {QStringLiteral("t"),
+                         {QStringLiteral("Quorl MapFile (*.LVX)"), replays},
+                         QStringLiteral("DID"),
+                         dir.filePath(QStringLiteral("*.DID")),
+                         replays},
+                        QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
+    // The list shows each filter by its name alone.
+    EXPECT_EQ(dialog.selectedNameFilter(), "Quorl DIDFile");
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(0), "Quorl MapFile");
+    EXPECT_EQ(types->itemText(1), "Quorl DIDFile");
+    const QStringList expected = {"a.DID", "b.did"};
+    EXPECT_EQ(listedNames(dialog, expected), expected);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <iterator>
 
@@ -10,6 +13,7 @@
 #include "../support/scripteddialogs.h"
 #include "../support/windowpictures.h"
 #include "app/mainwindow.h"
+#include "app/qtuserdialogs.h"
 #include "stage/ioerror.h"
 #include "stage/partcodes.h"
 
@@ -214,14 +218,47 @@ TEST_F(StageFileWindowTest, AuthorNameBytesSurviveARoundTripWhileUntouched) {
     EXPECT_EQ(readAll(folder + "copy.LVX"), readAll(folder + "odd.LVX"));
 }
 
-TEST_F(StageFileWindowTest, AnAuthorNameHasNoLengthLimit) {
-    const Bytes name(40000, 'n');
-    writeAll(folder + "long.LVX", stageFile(false, 2, 0, name));
-    dialogs.files = {path("long.LVX"), path("long-copy.LVX")};
-    window.LoadClick();
-    EXPECT_EQ(window.Edit1->text().size(), 40000);
-    EXPECT_TRUE(window.SaveStage());
-    EXPECT_EQ(readAll(folder + "long-copy.LVX"), readAll(folder + "long.LVX"));
+TEST_F(StageFileWindowTest, AnAuthorNameOfAnyLengthGoesBackUnchangedAndCanBeReplaced) {
+    const QString hiragana = QString::fromUtf8("\xE3\x81\x82");  // "\x82\xA0" in code page 932
+    auto repeated = [](const std::string& piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    struct Row {
+        const char* name;
+        std::string bytes;
+        QString shown;
+    };
+    const Row rows[] = {
+        {"as long as the box shows whole", std::string(1000, 'n'), QString(1000, 'n')},
+        {"one character longer", std::string(1001, 'n'), QString(1000, 'n') + QChar(0x2026)},
+        {"1 MB of full-width characters", repeated("\x82\xA0", 500000),
+         hiragana.repeated(1000) + QChar(0x2026)},
+        // The decoded beginning ends inside a character, past what the box shows.
+        {"cut inside a character", "a" + repeated("\x82\xA0", 2000),
+         "a" + hiragana.repeated(999) + QChar(0x2026)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path("long-copy.LVX"));
+        writeAll(folder + "long.LVX",
+                 stageFile(false, 2, 0, Bytes(row.bytes.begin(), row.bytes.end())));
+        dialogs.files = {path("long.LVX"), path("long-copy.LVX")};
+        window.LoadClick();
+        EXPECT_EQ(window.Edit1->text(), row.shown);
+        EXPECT_TRUE(window.SaveStage());
+        EXPECT_EQ(readAll(folder + "long-copy.LVX"), readAll(folder + "long.LVX"));
+
+        // The user replaces the name as any other: select all, type.
+        QTest::keyClick(window.Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window.Edit1, "abc");
+        EXPECT_TRUE(window.state().modified);
+        dialogs.files = {path("long-copy.LVX")};
+        dialogs.answers = {true};
+        EXPECT_TRUE(window.SaveStage());
+        EXPECT_EQ(readAll(folder + "long-copy.LVX"), stageFile(false, 2, 0, {'a', 'b', 'c'}));
+    }
 }
 
 TEST_F(StageFileWindowTest, NameThatCodePage932CannotHoldStopsTheSaveBeforeAnyChange) {
@@ -324,6 +361,57 @@ TEST_F(StageFileWindowTest, ASaveDiscardsInputPendingForTheWindow) {
     EXPECT_TRUE(window.SaveStage());
     QCoreApplication::processEvents();
     EXPECT_EQ(window.state().part.code(), part::kEmpty);
+}
+
+TEST(FirstStageFolder, IsTheWorkingFolderWhenTheProgramFoldersNameIsNotText) {
+    ScriptedDialogs dialogs;
+    TMEdit window{"/opt/\xFF\xFE/", dialogs};
+    dialogs.files = {std::nullopt};
+    window.LoadClick();
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].presetPath, QDir::currentPath() + "/Default.LVX");
+}
+
+// The program's own question box, closed by its title bar as soon as it shows; the file dialogs
+// stay scripted.
+class TitleBarClose : public ScriptedDialogs {
+  public:
+    bool askYesNo(const QString& question) override {
+        questions.push_back(question);
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                QCloseEvent close;
+                QApplication::sendEvent(box, &close);
+            }
+        });
+        return QtUserDialogs().askYesNo(question);
+    }
+};
+
+TEST(QuestionClosedByTitleBar, KeepsTheUnsavedStageAndTheExistingFile) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    TitleBarClose dialogs;
+    TMEdit window{folder, dialogs};
+    window.state().cells.set(2, 2, 7);
+    window.state().modified = true;
+
+    window.LoadClick();  // a file dialog would be unexpected and throw
+    QCloseEvent closeWindow;
+    QApplication::sendEvent(&window, &closeWindow);
+    EXPECT_FALSE(closeWindow.isAccepted());
+    EXPECT_EQ(window.state().cells.at(2, 2), 7);
+    EXPECT_TRUE(window.state().modified);
+
+    const Bytes old = {1, 2, 3};
+    writeAll(folder + "old.LVX", old);
+    dialogs.files = {QString::fromStdString(folder + "old.LVX")};
+    EXPECT_FALSE(window.SaveStage());
+    EXPECT_EQ(readAll(folder + "old.LVX"), old);
+    EXPECT_EQ(window.state().fileName, "Default.LVX");
+    ASSERT_EQ(dialogs.questions.size(), 3u);
+    EXPECT_EQ(dialogs.questions[0], QString::fromUtf8("Save してないけど、それでもいい？"));
+    EXPECT_TRUE(dialogs.questions[2].endsWith(QString::fromUtf8("があるんですが、それでもする？")));
 }
 
 }  // namespace
