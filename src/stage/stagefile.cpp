@@ -113,7 +113,20 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path) {
     return bytes;
 }
 
+// Sizes between the legacy ones select the next larger layout and then fail at the end of the file.
+StageLayout layoutOfSize(std::size_t size) {
+    if (size > kFullLegacySize) return StageLayout::current;
+    if (size > kNarrowLegacySize) return StageLayout::legacy280;
+    if (size == kShortLegacySize) return StageLayout::legacy247;
+    return StageLayout::legacy266;
+}
+
 }  // namespace
+
+StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttributes& before) {
+    return {loaded.centred.value_or(before.centred), loaded.difficulty,
+            loaded.authorName.value_or(before.authorName)};
+}
 
 LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current) {
     const std::size_t size = bytes.size();
@@ -122,7 +135,7 @@ LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& 
     const bool hasHeader = size > kFullLegacySize;
 
     ByteReader reader(bytes);
-    LoadedStage stage{current, kNormalDifficulty, std::nullopt, std::nullopt};
+    LoadedStage stage{layoutOfSize(size), current, kNormalDifficulty, std::nullopt, std::nullopt};
     if (hasHeader) {
         stage.centred = reader.readInt32() == kCentred;
         reader.readUint32();  // field width and height: always 18 x 12, never checked
