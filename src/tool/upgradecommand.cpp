@@ -1,0 +1,16 @@
+#include "tool/upgradecommand.h"
+
+#include "stage/startupattributes.h"
+#include "tool/stageconversion.h"
+
+namespace quorl {
+
+std::vector<std::uint8_t> upgradedStage(const LoadedStage& stage) {
+    return serializeStage(stage.cells, attributesAfterLoad(stage, startupAttributes()));
+}
+
+int upgradeStage(const std::string& file, const std::string& output, std::ostream& err) {
+    return convertStage(file, output, err, upgradedStage);
+}
+
+}  // namespace quorl
