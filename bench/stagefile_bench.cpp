@@ -2,6 +2,7 @@
 // so that the cost of the codec and of the safe save shows as a ratio within one run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,16 @@ class Scratch {
     }
     ~Scratch() { std::filesystem::remove_all(mFolder); }
     std::string stagePath() const { return mFolder + "/stage.LVX"; }
+
+    // A stage with an empty name in a sparse file of 4 GiB: 300 useful bytes, the rest zeros.
+    std::string hugeStagePath() {
+        const std::string path = mFolder + "/huge.LVX";
+        if (!std::filesystem::exists(path)) {
+            writeFileAtomically(path, serializeStage(sampleCells(), {true, 3, ""}));
+            if (::truncate(path.c_str(), off_t{4} << 30) != 0) std::abort();
+        }
+        return path;
+    }
 
   private:
     std::string mFolder;
@@ -73,6 +84,18 @@ void BM_LoadReadStageFile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(readStageFile(path, current));
 }
 BENCHMARK(BM_LoadReadStageFile)->UseRealTime();
+
+// However big the file, a load reads and holds only its useful bytes; the process's peak resident
+// memory says whether it did.
+void BM_LoadSparse4GiBFile(benchmark::State& state) {
+    const std::string path = scratch().hugeStagePath();
+    const CellGrid current;
+    for (auto _ : state) benchmark::DoNotOptimize(readStageFile(path, current));
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_LoadSparse4GiBFile)->UseRealTime();
 
 void BM_LoadPlainPosix(benchmark::State& state) {
     const std::string path = scratch().stagePath();

@@ -1,49 +1,148 @@
 #include "app/atomicwrite.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QFile>
-#include <QSaveFile>
 #include <cerrno>
+#include <optional>
+#include <string_view>
 
+#include "app/savetarget.h"
+#include "stage/filedescriptor.h"
 #include "stage/ioerror.h"
+#include "stage/stagepath.h"
 
 namespace quorl {
 namespace {
 
-// Qt reports failures as coarse categories; the user's text needs the errno of the failing system
-// call, so callers clear errno first and read it straight after. Qt also fails some checks
-// without a system call; those leave errno clear and are told apart by category.
-IoError errorAfter(const QSaveFile& file, int error) {
-    if (error != 0) return IoError::fromErrno(error);
-    return IoError::fromErrno(file.error() == QFileDevice::ResourceError ? ENOSPC : EIO);
+// Hidden, recognisable and short whatever the target's name, so that a name near the system's
+// limit of 255 bytes still leaves room for it.
+constexpr std::string_view kTemporaryPrefix = ".quorl-save-";
+constexpr std::size_t kRandomLength = 6;
+constexpr std::string_view kRandomAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool isTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryPrefix.size() + kRandomLength &&
+           name.starts_with(kTemporaryPrefix) &&
+           name.find_first_not_of(kRandomAlphabet, kTemporaryPrefix.size()) == std::string::npos;
+}
+
+// A save killed between creating its temporary file and the rename leaves a whole copy behind;
+// only the user's own regular files of that name are the editor's.
+void removeLeftovers(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;  // the save itself reports what is wrong with the folder
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryName(entry->d_name)) continue;
+        struct stat info {};
+        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+            ::unlinkat(dirFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+std::string randomSuffix() {
+    unsigned char random[kRandomLength];
+    if (::getrandom(random, sizeof random, 0) != ssize_t(sizeof random)) {
+        throw IoError::fromErrno(errno);
+    }
+    std::string suffix;
+    for (unsigned char byte : random) suffix += kRandomAlphabet[byte % kRandomAlphabet.size()];
+    return suffix;
+}
+
+struct Temporary {
+    std::string path;
+    int fd;
+};
+
+// Created like any new file (mode 0666 less the umask), never over an existing one. nullopt when
+// the folder takes no new file.
+std::optional<Temporary> createTemporary(const std::string& folder) {
+    for (;;) {
+        const std::string path = folder + std::string(kTemporaryPrefix) + randomSuffix();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return Temporary{path, fd};
+        if (errno == EEXIST) continue;
+        if (errno == EACCES || errno == EPERM) return std::nullopt;
+        throw IoError::fromErrno(errno);
+    }
+}
+
+// One write() may end short without an error on a nearly full disk; the next one says why.
+void writeAll(int fd, std::span<const std::uint8_t> data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            throw IoError::fromErrno(errno);
+        }
+        if (written == 0) throw IoError::fromErrno(EIO);
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+// The fallback for a folder the user may not write: overwrite, then cut to the new length, so that
+// data no longer than the old needs no new room on the disk.
+void writeInPlace(const std::string& target, std::span<const std::uint8_t> data) {
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (file.get() < 0) throw IoError::fromErrno(errno);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
+    if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
+    writeAll(file.get(), data);
+    if (::ftruncate(file.get(), static_cast<off_t>(data.size())) != 0 ||
+        ::fdatasync(file.get()) != 0) {
+        throw IoError::fromErrno(errno);
+    }
+    file.close();
 }
 
 }  // namespace
 
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data) {
-    // A folder cannot be replaced by a file; say so before anything is created beside it.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        throw IoError::fromErrno(EISDIR);
+    const std::string target = resolveSaveTarget(path);
+    const std::string folder = splitStagePath(target).folder;
+    const std::string folderToOpen = folder.empty() ? "./" : folder;
+
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    // A rename would replace a file the user may not write; its own mode must count.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        throw IoError::fromErrno(errno);
     }
 
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    // Unbuffered, so that write() reports what reached the file and not what reached a buffer
-    // whose later flush failure commit() would not notice.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw errorAfter(file, errno);
-
-    const auto length = static_cast<qint64>(data.size());
-    errno = 0;
-    // A full disk can end a write short without an error; committing then would truncate.
-    if (file.write(reinterpret_cast<const char*>(data.data()), length) != length) {
-        const int error = errno;
-        file.cancelWriting();
-        throw errorAfter(file, error);
+    removeLeftovers(folderToOpen);
+    const std::optional<Temporary> temporary = createTemporary(folder);
+    if (!temporary) {
+        if (!exists) throw IoError::fromErrno(EACCES);
+        writeInPlace(target, data);
+        return;
     }
-    errno = 0;
-    if (!file.commit()) throw errorAfter(file, errno);
+    FileDescriptor file(temporary->fd);
+    try {
+        // The replaced file keeps its permissions, as an edit in place would.
+        if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
+            throw IoError::fromErrno(errno);
+        }
+        writeAll(file.get(), data);
+        if (::fdatasync(file.get()) != 0) throw IoError::fromErrno(errno);
+        file.close();
+        if (::rename(temporary->path.c_str(), target.c_str()) != 0) {
+            throw IoError::fromErrno(errno);
+        }
+    } catch (...) {
+        ::unlink(temporary->path.c_str());
+        throw;
+    }
 }
 
 }  // namespace quorl

@@ -1,6 +1,5 @@
 #include "app/confirmbox.h"
 
-#include <QCloseEvent>
 #include <QPushButton>
 
 namespace quorl {
@@ -10,21 +9,15 @@ ConfirmBox::ConfirmBox(const QString& question, QWidget* parent) : QMessageBox(p
     setText(question);
     setIcon(QMessageBox::Question);
     mYes = addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    mNo = addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    QAbstractButton* no = addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
     setDefaultButton(static_cast<QPushButton*>(mYes));
-    setEscapeButton(mNo);
+    setEscapeButton(no);
 }
 
 bool ConfirmBox::ask() {
-    mClosedByTitleBar = false;
     exec();
-    return mClosedByTitleBar || clickedButton() != mNo;
-}
-
-void ConfirmBox::closeEvent(QCloseEvent* event) {
-    // QMessageBox reports a title-bar close as its escape button; remember that it was not.
-    mClosedByTitleBar = true;
-    QMessageBox::closeEvent(event);
+    // A box closed without a button (title bar, window manager) answers nothing: that is no.
+    return clickedButton() == mYes;
 }
 
 }  // namespace quorl

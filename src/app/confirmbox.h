@@ -5,22 +5,17 @@
 namespace quorl {
 
 // The editor's one question box: "はい(&Y)" (default) and "いいえ(&N)" (Escape).
-// Closing it by the title bar is not a no, so the operation goes on.
+// Only the yes button lets the operation go on; a close by the title bar is a no, as Escape is.
 class ConfirmBox : public QMessageBox {
     Q_OBJECT
   public:
     ConfirmBox(const QString& question, QWidget* parent);
 
-    // Runs the box; false only for the no button or Escape.
+    // Runs the box; true only for the yes button (or Enter on it, the default).
     bool ask();
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     QAbstractButton* mYes;
-    QAbstractButton* mNo;
-    bool mClosedByTitleBar = false;
 };
 
 }  // namespace quorl

@@ -2,6 +2,7 @@
 
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
+#include "app/programfolder.h"
 #include "app/qtuserdialogs.h"
 #include "app/quorlapplication.h"
 #include "app/singleinstance.h"
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("quorl-editor"));
     quorl::SystemTimerDevice timer;
     quorl::RuntimeState runtime;
-    quorl::runtimeStartup(runtime, QCoreApplication::applicationFilePath().toStdString(), timer);
+    // The system's own record of the path, as bytes: Qt's gives up on a folder name that is not
+    // valid UTF-8.
+    quorl::runtimeStartup(runtime, quorl::executablePath(), timer);
 
     auto instance = quorl::SingleInstanceLock::tryAcquire(quorl::instanceLockFolder());
     if (instance.anotherInstanceRuns) {

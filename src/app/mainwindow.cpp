@@ -9,6 +9,7 @@
 #include "app/apptitle.h"
 #include "app/captionfit.h"
 #include "app/gamecheck.h"
+#include "app/programfolder.h"
 #include "app/windowplacement.h"
 #include "edit/palettepick.h"
 #include "edit/placement.h"
@@ -72,6 +73,12 @@ void TMEdit::connectHandlers() {
     onMouse(Vmap, &ImageView::mouseMoved, &TMEdit::VmapMouseMove);
     onMouse(Vmap, &ImageView::mouseReleased, &TMEdit::VmapMouseUp);
     onMouse(Chip, &ImageView::mouseReleased, &TMEdit::ChipMouseUp);
+    // The attributes are saved with the stage, so the user's edits of them are changes too;
+    // these signals come from the user only, never from a load setting the controls.
+    const auto markModified = [this] { mState.modified = true; };
+    connect(Edit1, &QLineEdit::textEdited, this, markModified);
+    connect(Center, &QCheckBox::clicked, this, markModified);
+    connect(NEH, &RadioGroup::itemChanged, this, markModified);
 }
 
 void TMEdit::runHandler(const std::function<void()>& handler) {
@@ -96,7 +103,7 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 }
 
 void TMEdit::FormCreate() {
-    mState.stageFolder = mProgramFolder;
+    mState.stageFolder = firstStageFolder(mProgramFolder, workingFolder());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));
     mState.part.set(0);
     showCurrentPart();

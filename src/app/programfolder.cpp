@@ -1,16 +1,57 @@
 #include "app/programfolder.h"
 
+#include <unistd.h>
+
+#include <QByteArrayView>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
 namespace quorl {
+namespace {
+
+// A link in /proc gives no size of its own; the buffer grows until the path fits.
+std::string readProcLink(const char* link) {
+    std::vector<char> buffer(PATH_MAX);
+    for (;;) {
+        const ssize_t length = ::readlink(link, buffer.data(), buffer.size());
+        if (length < 0) return {};
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            return std::string(buffer.data(), static_cast<std::size_t>(length));
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::string withSeparator(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+std::string executablePath() {
+    return readProcLink("/proc/self/exe");
+}
 
 std::string programFolderFromExecutable(const std::string& executablePath) {
     // Everything up to and including the last separator; a bare name has no folder part.
     const std::size_t last = executablePath.rfind('/');
-    std::string folder =
-        last == std::string::npos ? std::string() : executablePath.substr(0, last + 1);
-    if (folder.empty() || folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
+    return withSeparator(last == std::string::npos ? std::string()
+                                                   : executablePath.substr(0, last + 1));
+}
+
+std::string workingFolder() {
+    // glibc sizes the buffer itself; a folder removed while the editor runs in it has no name.
+    char* folder = ::getcwd(nullptr, 0);
+    if (folder == nullptr) return "./";
+    std::string path = withSeparator(folder);
+    std::free(folder);
+    return path;
+}
+
+std::string firstStageFolder(const std::string& programFolder, const std::string& workingFolder) {
+    return QByteArrayView(programFolder).isValidUtf8() ? programFolder : workingFolder;
 }
 
 }  // namespace quorl

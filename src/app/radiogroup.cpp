@@ -18,6 +18,11 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
                            columnWidth, 17);
         mButtons.addButton(radio, i);
     }
+    // A click, the arrow keys' included, presses the button before it checks it.
+    connect(&mButtons, &QButtonGroup::idPressed, this, [this] { mIndexBeforeClick = itemIndex(); });
+    connect(&mButtons, &QButtonGroup::idClicked, this, [this](int index) {
+        if (index != mIndexBeforeClick) emit itemChanged(index);
+    });
 }
 
 void RadioGroup::setItemIndex(int index) {

@@ -17,8 +17,14 @@ class RadioGroup : public QGroupBox {
     void setItemIndex(int index);
     QAbstractButton* item(int index) const { return mButtons.button(index); }
 
+  signals:
+    // The user chose another item, by mouse or keyboard; setItemIndex and a click on the item
+    // already chosen do not count.
+    void itemChanged(int index);
+
   private:
     QButtonGroup mButtons;
+    int mIndexBeforeClick = -1;
 };
 
 }  // namespace quorl

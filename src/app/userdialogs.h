@@ -17,7 +17,7 @@ struct FileDialogRequest {
 class UserDialogs {
   public:
     virtual ~UserDialogs() = default;
-    // The confirmation box: false only when the user answers no (button or Escape).
+    // The confirmation box: true only when the user answers yes; no, Escape or a close is false.
     virtual bool askYesNo(const QString& question) = 0;
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;

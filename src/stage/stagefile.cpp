@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "stage/filedescriptor.h"
 #include "stage/ioerror.h"
 #include "stage/partcodes.h"
 
@@ -24,6 +25,15 @@ constexpr std::int32_t kNotCentred = -1;
 constexpr std::int32_t kEndMark = -1;
 constexpr std::uint32_t kDifficultyCount = 6;
 constexpr int kNormalDifficulty = 2;
+// The header and the cells, then the name length; the name follows at kNameOffset.
+constexpr std::size_t kNameLengthOffset = 296;
+constexpr std::size_t kNameOffset = 300;
+
+std::uint32_t uint32At(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    const std::uint8_t* p = bytes.data() + offset;
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+           std::uint32_t{p[3]} << 24;
+}
 
 // Sequential reads over the file's bytes; running off the end is the read-past-end error.
 class ByteReader {
@@ -37,10 +47,8 @@ class ByteReader {
 
     std::uint32_t readUint32() {
         require(4);
-        const std::uint8_t* p = mBytes.data() + mPosition;
         mPosition += 4;
-        return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-               std::uint32_t{p[3]} << 24;
+        return uint32At(mBytes, mPosition - 4);
     }
 
     std::int32_t readInt32() { return static_cast<std::int32_t>(readUint32()); }
@@ -70,66 +78,37 @@ void appendInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
     }
 }
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : mFd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() { ::close(mFd); }
-    int get() const { return mFd; }
-
-  private:
-    int mFd;
-};
-
-std::vector<std::uint8_t> readWholeFile(const std::string& path) {
-    // Non-blocking, so that a named pipe given as the path cannot hang the window in open().
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw IoError::fromErrno(errno);
-    const FileDescriptor file(fd);
-
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
-    // Linux opens a folder, a pipe or a device for reading without complaint; none is a stage file.
-    if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
-
-    std::vector<std::uint8_t> bytes;
+// Reads count bytes at the file's current offset to the end of out; a file that ends first (it
+// may have shrunk since its size was taken) is the read-past-end error.
+void readExactly(int fd, std::vector<std::uint8_t>& out, std::size_t count) {
+    std::size_t done = out.size();
     try {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
+        out.resize(done + count);
     } catch (const std::bad_alloc&) {
         throw IoError::fromErrno(ENOMEM);
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+    while (done < out.size()) {
+        const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
         if (got < 0) {
             if (errno == EINTR) continue;
             throw IoError::fromErrno(errno);
         }
-        // The layout was chosen by the size; a file that shrank since then ends early.
         if (got == 0) throw IoError::readPastEnd();
         done += static_cast<std::size_t>(got);
     }
-    return bytes;
 }
 
 // Sizes between the legacy ones select the next larger layout and then fail at the end of the file.
-StageLayout layoutOfSize(std::size_t size) {
+StageLayout layoutOfSize(std::uint64_t size) {
     if (size > kFullLegacySize) return StageLayout::current;
     if (size > kNarrowLegacySize) return StageLayout::legacy280;
     if (size == kShortLegacySize) return StageLayout::legacy247;
     return StageLayout::legacy266;
 }
 
-}  // namespace
-
-StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttributes& before) {
-    return {loaded.centred.value_or(before.centred), loaded.difficulty,
-            loaded.authorName.value_or(before.authorName)};
-}
-
-LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current) {
-    const std::size_t size = bytes.size();
+// The layout follows the file's size; bytes holds its beginning, as much as the layout reads.
+LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
+                        const CellGrid& current) {
     const int lastRow = size == kShortLegacySize ? kMaxRow - 1 : kMaxRow;
     const int lastColumn = size > kNarrowLegacySize ? kMaxColumn : kMaxColumn - 1;
     const bool hasHeader = size > kFullLegacySize;
@@ -156,6 +135,17 @@ LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& 
     return stage;
 }
 
+}  // namespace
+
+StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttributes& before) {
+    return {loaded.centred.value_or(before.centred), loaded.difficulty,
+            loaded.authorName.value_or(before.authorName)};
+}
+
+LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current) {
+    return decodeStage(bytes, bytes.size(), current);
+}
+
 std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes) {
     const std::string& name = attributes.authorName;
     if (name.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
@@ -175,7 +165,30 @@ std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttri
 }
 
 LoadedStage readStageFile(const std::string& path, const CellGrid& current) {
-    return parseStageFile(readWholeFile(path), current);
+    // Non-blocking, so that a named pipe given as the path cannot hang the window in open().
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) throw IoError::fromErrno(errno);
+    const FileDescriptor file(fd);
+
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
+    // Linux opens a folder, a pipe or a device for reading without complaint; none is a stage file.
+    if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
+
+    // Only the header, the cells and the name are ever used, however big the file is: reading
+    // them alone keeps the cost of any file to the order of its useful bytes.
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    std::vector<std::uint8_t> bytes;
+    readExactly(file.get(), bytes,
+                static_cast<std::size_t>(std::min<std::uint64_t>(size, kNameOffset)));
+    if (size > kFullLegacySize && bytes.size() == kNameOffset) {
+        const auto length = static_cast<std::int32_t>(uint32At(bytes, kNameLengthOffset));
+        // A damaged length is left for the decoder to report; nothing is read or allocated for it.
+        if (length > 0 && static_cast<std::uint64_t>(length) <= size - kNameOffset) {
+            readExactly(file.get(), bytes, static_cast<std::size_t>(length));
+        }
+    }
+    return decodeStage(bytes, size, current);
 }
 
 }  // namespace quorl

@@ -41,7 +41,9 @@ LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& 
 // The current format: 16-byte header, the 280 cells in storage order, the name, the end mark.
 std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes);
 
-// Reads the file at path whole and decodes it; file-system failures throw IoError.
+// Reads and decodes the file at path: the layout from the opened file's size, then only the bytes
+// that layout uses (at most the first 300 and the name), so that a huge file costs no more than
+// its useful bytes. File-system failures throw IoError.
 LoadedStage readStageFile(const std::string& path, const CellGrid& current);
 
 }  // namespace quorl

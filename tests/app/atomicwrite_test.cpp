@@ -146,23 +146,123 @@ TEST_F(AtomicWrite, FolderAsThePathIsAccessDeniedAndLeavesItAlone) {
 }
 
 TEST_F(AtomicWrite, FileTheUserMayNotWriteIsAccessDenied) {
-    struct Case {
-        const char* name;
-        mode_t folderMode, fileMode;
-    };
-    for (const Case& c : {
-             // The folder would allow a rename over the file; its own mode must still count.
-             Case{"read-only file", 0777, 0444},
-             Case{"read-only folder", 0555, 0666},
-         }) {
-        const std::string folder = mFolder + "/" + c.name;
-        const std::string path = makeOldFile(folder);
-        ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    // The folder would allow a rename over the file; its own mode must still count.
+    const std::string path = makeOldFile(mFolder + "/read-only file");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_EQ(writeErrorAsOrdinaryUser(path, mNew), kAccessDenied);
+    expectOldFileIntact(path);
+}
 
-        EXPECT_EQ(writeErrorAsOrdinaryUser(path, mNew), kAccessDenied) << c.name;
-        expectOldFileIntact(path);
+TEST_F(AtomicWrite, InAFolderTheUserMayNotWriteAWritableFileIsWrittenInPlace) {
+    const std::string folder = mFolder + "/read-only folder";
+    const std::string path = makeOldFile(folder);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    EXPECT_EQ(writeErrorAsOrdinaryUser(path, mNew), "");
+    EXPECT_EQ(readBytes(path), mNew);
+    // Shorter data leaves nothing of the longer file behind here either.
+    EXPECT_EQ(writeErrorAsOrdinaryUser(path, mOld), "");
+    expectOldFileIntact(path);
+    // A new file needs the folder.
+    EXPECT_EQ(writeErrorAsOrdinaryUser(folder + "/new.LVX", mNew), kAccessDenied);
+    expectOldFileIntact(path);
+}
+
+TEST_F(AtomicWrite, ANameOfTheLongestLengthSavesAgainAndAgain) {
+    // 83 full-width characters are 249 bytes in UTF-8: with ".LVX", 253 of the 255 allowed.
+    std::string japanese;
+    for (int i = 0; i < 83; ++i) japanese += "\xE3\x81\x82";
+    for (const std::string& name : {japanese + ".LVX", std::string(251, 'n') + ".LVX"}) {
+        SCOPED_TRACE(name.size());
+        const std::string path = mFolder + "/" + name;
+        for (const Bytes& data : {mNew, mOld, mNew}) {
+            ASSERT_EQ(writeError(path, data), "");
+            EXPECT_EQ(readBytes(path), data);
+        }
+        EXPECT_EQ(namesIn(mFolder), std::vector<std::string>{name});
+        std::filesystem::remove(path);
     }
+}
+
+TEST_F(AtomicWrite, OnlyRegularFilesAreReplaced) {
+    ASSERT_EQ(::mkfifo((mFolder + "/pipe.LVX").c_str(), 0666), 0);
+    std::filesystem::create_symlink(mFolder + "/pipe.LVX", mFolder + "/to-pipe.LVX");
+    for (const std::string& path :
+         {mFolder + "/pipe.LVX", mFolder + "/to-pipe.LVX", std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(writeError(path, mNew), kAccessDenied);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(mFolder + "/pipe.LVX"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_EQ(namesIn(mFolder), (std::vector<std::string>{"pipe.LVX", "to-pipe.LVX"}));
+}
+
+TEST_F(AtomicWrite, ALinkIsFollowedUnlessAStrangerPlantedItInASharedStickyFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "links of other users need root to make";
+    constexpr uid_t kStranger = 4242;
+    // The user is nobody; the folders belong to root, as a shared /tmp does.
+    struct Row {
+        const char* name;
+        mode_t folderMode;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Row rows[] = {
+        {"stranger's link in a sticky folder others may write", 01777, kStranger, false},
+        {"own link there", 01777, kNobody, true},
+        {"the folder owner's link there", 01777, 0, true},
+        {"stranger's link in a sticky folder others may not write", 01775, kStranger, true},
+        {"stranger's link in a plain shared folder", 0777, kStranger, true},
+    };
+    const std::string victims = mFolder + "/victims";
+    std::filesystem::create_directory(victims);
+    ASSERT_EQ(::chmod(victims.c_str(), 0777), 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string victim = makeOldFile(victims + "/" + row.name);
+        ASSERT_EQ(::chmod(victim.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(std::filesystem::path(victim).parent_path().c_str(), 0777), 0);
+        const std::string shared = mFolder + "/shared " + row.name;
+        std::filesystem::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), row.folderMode), 0);
+        const std::string link = shared + "/stage.LVX";
+        std::filesystem::create_symlink(victim, link);
+        ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);
+
+        EXPECT_EQ(writeErrorAsOrdinaryUser(link, mNew), row.followed ? "" : kAccessDenied);
+        EXPECT_EQ(readBytes(victim), row.followed ? mNew : mOld);
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+}
+
+TEST_F(AtomicWrite, ASaveRemovesTheLeftoversOfKilledSaves) {
+    // Saves killed at random moments leave whatever they leave; the next save clears it up.
+    const std::string path = makeOldFile(mFolder + "/killed");
+    const Bytes big(4 << 20, 0x5A);
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (;;) writeFileAtomically(path, big);
+        }
+        ::usleep(useconds_t(1000 + kill * 500));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    // And one that surely left its copy: a killed save's file, as the editor names them.
+    writeBytes(mFolder + "/killed/.quorl-save-Ab3xY9", big);
+    // Not the editor's: another name, a folder of that name, another user's file.
+    writeBytes(mFolder + "/killed/.quorl-save-notes", mOld);
+    std::filesystem::create_directory(mFolder + "/killed/.quorl-save-Folder");
+    writeBytes(mFolder + "/killed/.quorl-save-Theirs", mOld);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((mFolder + "/killed/.quorl-save-Theirs").c_str(), kNobody, kNobody), 0);
+    }
+
+    writeFileAtomically(path, mNew);
+    EXPECT_EQ(readBytes(path), mNew);
+    std::vector<std::string> kept{".quorl-save-Folder", ".quorl-save-notes", "stage.LVX"};
+    if (::geteuid() == 0) kept.insert(kept.begin() + 1, ".quorl-save-Theirs");
+    EXPECT_EQ(namesIn(mFolder + "/killed"), kept);
 }
 
 TEST_F(AtomicWrite, FullDiskSaysSoAndKeepsTheOldFile) {

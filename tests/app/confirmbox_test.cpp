@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -34,7 +35,7 @@ TEST(ConfirmBox, HasTheTitleButtonsAndDefault) {
     EXPECT_EQ(box.escapeButton(), buttonWithText(box, "いいえ(&N)"));
 }
 
-TEST(ConfirmBox, OnlyNoOrEscapeStopsTheOperation) {
+TEST(ConfirmBox, OnlyYesLetsTheOperationGoOn) {
     struct Case {
         const char* what;
         std::function<void(ConfirmBox&)> act;
@@ -46,7 +47,13 @@ TEST(ConfirmBox, OnlyNoOrEscapeStopsTheOperation) {
         {"Escape", [](ConfirmBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, false},
         {"Enter takes the default", [](ConfirmBox& b) { QTest::keyClick(&b, Qt::Key_Return); },
          true},
-        {"title-bar close", [](ConfirmBox& b) { b.close(); }, true},
+        // What the window manager sends for the title bar's close button.
+        {"title-bar close",
+         [](ConfirmBox& b) {
+             QCloseEvent close;
+             QApplication::sendEvent(&b, &close);
+         },
+         false},
     };
     for (const Case& c : cases) EXPECT_EQ(answer(c.act), c.goOn) << c.what;
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <tuple>
 
 #include "../support/imagecompare.h"
 #include "../support/qtprinters.h"
@@ -173,6 +176,64 @@ TEST_F(EditWindowTest, RoomAsksOnlyWhenModifiedAndANoChangesNothing) {
     EXPECT_TRUE(mapShows(0, 0, part::kBomb));
     EXPECT_EQ(window.FileNameLabel->text(), "NoSaved.LVX");
     EXPECT_FALSE(window.BitBtn1->isEnabled());
+}
+
+TEST_F(EditWindowTest, AttributeEditsAreChangesThatRoomAsksAbout) {
+    struct Row {
+        const char* name;
+        std::function<void(TMEdit&)> edit;
+        bool isChange;
+    };
+    const Row rows[] = {
+        {"typing in the name", [](TMEdit& w) { QTest::keyClicks(w.Edit1, "x"); }, true},
+        {"clicking the centring", [](TMEdit& w) { QTest::mouseClick(w.Center, Qt::LeftButton); },
+         true},
+        {"clicking another difficulty",
+         [](TMEdit& w) { QTest::mouseClick(w.NEH->item(5), Qt::LeftButton); }, true},
+        {"arrow key to another difficulty",
+         [](TMEdit& w) {
+             // The arrow keys move among the items only from the focused one.
+             QApplication::setActiveWindow(&w);
+             w.NEH->item(2)->setFocus();
+             QTest::keyClick(w.NEH->item(2), Qt::Key_Down);
+         },
+         true},
+        {"clicking the difficulty already chosen",
+         [](TMEdit& w) { QTest::mouseClick(w.NEH->item(2), Qt::LeftButton); }, false},
+        {"controls set by the program",
+         [](TMEdit& w) {
+             w.Edit1->setText("set");
+             w.Center->setChecked(true);
+             w.NEH->setItemIndex(4);
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TMEdit fresh{"/nonexistent/", dialogs};
+        fresh.show();
+        dialogs.questions.clear();
+        dialogs.answers = {false};
+        fresh.state().cells.set(3, 3, part::kBomb);
+        row.edit(fresh);
+        const QString name = fresh.Edit1->text();
+        const bool centred = fresh.Center->isChecked();
+        const int difficulty = fresh.NEH->itemIndex();
+
+        QTest::mouseClick(fresh.Clear, Qt::LeftButton);
+        EXPECT_EQ(dialogs.questions.size(), row.isChange ? 1u : 0u);
+        if (row.isChange) {
+            // Answered no: the stage and its edited attributes stay as they were.
+            EXPECT_EQ(fresh.state().cells.at(3, 3), part::kBomb);
+            EXPECT_EQ(fresh.FileNameLabel->text(), "Default.LVX");
+            EXPECT_NE(std::tuple(name, centred, difficulty),
+                      std::tuple(QString("Default Constructor"), false, 2));
+        }
+        EXPECT_EQ(fresh.Edit1->text(), name);
+        EXPECT_EQ(fresh.Center->isChecked(), centred);
+        EXPECT_EQ(fresh.NEH->itemIndex(), difficulty);
+        dialogs.answers.clear();
+    }
 }
 
 TEST_F(EditWindowTest, FillUsesThePartCurrentWhenItBegan) {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <iterator>
 
 #include "../support/qtprinters.h"
 #include "../support/scripteddialogs.h"
 #include "app/mainwindow.h"
+#include "app/qtuserdialogs.h"
 #include "stage/ioerror.h"
 
 namespace quorl {
@@ -215,6 +219,57 @@ TEST_F(StageFileWindowTest, NameThatCodePage932CannotHoldStopsTheSaveBeforeAnyCh
     dialogs.files = {path("k.LVX")};
     EXPECT_TRUE(window.SaveStage());
     EXPECT_EQ(readAll(folder + "k.LVX").size(), 304u + 4u + 4u);
+}
+
+TEST(FirstStageFolder, IsTheWorkingFolderWhenTheProgramFoldersNameIsNotText) {
+    ScriptedDialogs dialogs;
+    TMEdit window{"/opt/\xFF\xFE/", dialogs};
+    dialogs.files = {std::nullopt};
+    window.LoadClick();
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].presetPath, QDir::currentPath() + "/Default.LVX");
+}
+
+// The program's own question box, closed by its title bar as soon as it shows; the file dialogs
+// stay scripted.
+class TitleBarClose : public ScriptedDialogs {
+  public:
+    bool askYesNo(const QString& question) override {
+        questions.push_back(question);
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                QCloseEvent close;
+                QApplication::sendEvent(box, &close);
+            }
+        });
+        return QtUserDialogs().askYesNo(question);
+    }
+};
+
+TEST(QuestionClosedByTitleBar, KeepsTheUnsavedStageAndTheExistingFile) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    TitleBarClose dialogs;
+    TMEdit window{folder, dialogs};
+    window.state().cells.set(2, 2, 7);
+    window.state().modified = true;
+
+    window.LoadClick();  // a file dialog would be unexpected and throw
+    QCloseEvent closeWindow;
+    QApplication::sendEvent(&window, &closeWindow);
+    EXPECT_FALSE(closeWindow.isAccepted());
+    EXPECT_EQ(window.state().cells.at(2, 2), 7);
+    EXPECT_TRUE(window.state().modified);
+
+    const Bytes old = {1, 2, 3};
+    writeAll(folder + "old.LVX", old);
+    dialogs.files = {QString::fromStdString(folder + "old.LVX")};
+    EXPECT_FALSE(window.SaveStage());
+    EXPECT_EQ(readAll(folder + "old.LVX"), old);
+    EXPECT_EQ(window.state().fileName, "Default.LVX");
+    ASSERT_EQ(dialogs.questions.size(), 3u);
+    EXPECT_EQ(dialogs.questions[0], QString::fromUtf8("Save してないけど、それでもいい？"));
+    EXPECT_TRUE(dialogs.questions[2].endsWith(QString::fromUtf8("があるんですが、それでもする？")));
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include "app/programfolder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "../support/scratchfolder.h"
 
 namespace quorl {
 namespace {
@@ -13,8 +20,60 @@ TEST(ProgramFolder, CutsAfterTheLastSeparatorAndAlwaysEndsInOne) {
     for (Case c : {Case{"/opt/q/quorl-editor", "/opt/q/"}, Case{"/quorl-editor", "/"},
                    Case{"/opt/q.d/bin/quorl-editor", "/opt/q.d/bin/"}, Case{"/opt/q/", "/opt/q/"},
                    Case{"relative/quorl-editor", "relative/"},
-                   Case{"quorl-editor", "/"}, Case{"", "/"}}) {
+                   Case{"/opt/\xFF\xFE/quorl-editor", "/opt/\xFF\xFE/"}, Case{"quorl-editor", "/"},
+                   Case{"", "/"}}) {
         EXPECT_EQ(programFolderFromExecutable(c.executable), c.folder) << c.executable;
+    }
+}
+
+TEST(ProgramFolder, StagesStartInTheWorkingFolderWhenTheProgramFoldersNameIsNotText) {
+    struct Row {
+        const char* name;
+        const char* programFolder;
+        const char* stageFolder;
+    };
+    for (const Row& row : {
+             Row{"plain", "/opt/q/", "/opt/q/"},
+             Row{"UTF-8 Japanese", "/opt/\xE9\x9D\xA2/", "/opt/\xE9\x9D\xA2/"},
+             Row{"not UTF-8", "/opt/\xFF\xFE/", "/home/u/"},
+             Row{"code page 932 bytes", "/opt/\x96\xCA/", "/home/u/"},
+         }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(firstStageFolder(row.programFolder, "/home/u/"), row.stageFolder);
+    }
+}
+
+// The probe reports what a started program makes of its own place; it is copied into the folder
+// under test with the game beside it and started from the scratch folder.
+TEST(ProgramFolder, ComesFromTheSystemAsBytesWhereverTheProgramLies) {
+    ScratchFolder scratch("programfolder_test");
+    struct Row {
+        const char* name;
+        std::string folder;
+        std::string stageFolder;
+    };
+    const Row rows[] = {
+        {"UTF-8 folder", scratch.path() + "/editor/", scratch.path() + "/editor/"},
+        {"folder not valid UTF-8", scratch.path() + "/\xFF\xFE editor/", scratch.path() + "/"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::create_directory(row.folder);
+        const std::string probe = row.folder + "quorl-editor";
+        std::filesystem::copy_file(QUORL_PROGRAMFOLDER_PROBE, probe);
+        std::ofstream(row.folder + "QUORL.EXE") << "game";
+        std::ofstream(row.folder + "KBGM32.DLL") << "library";
+
+        const std::string command = "cd '" + scratch.path() + "' && '" + probe + "'";
+        FILE* output = ::popen(command.c_str(), "r");
+        ASSERT_NE(output, nullptr);
+        std::string printed;
+        char buffer[512];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, output)) > 0;) {
+            printed.append(buffer, got);
+        }
+        ASSERT_EQ(::pclose(output), 0);
+        EXPECT_EQ(printed, row.folder + "\n" + row.stageFolder + "\n1\n");
     }
 }
 

@@ -253,7 +253,7 @@ class StageFileOnDisk : public ::testing::Test {
     const std::string mFolder = mScratch.path();
 };
 
-TEST_F(StageFileOnDisk, ReadsTheFileWhole) {
+TEST_F(StageFileOnDisk, ReadsAFileOnDisk) {
     const CellGrid cells = patternedCells(5);
     const std::string path = writeFile("a.LVX", serializeStage(cells, {true, 4, "abc"}));
     const LoadedStage loaded = readStageFile(path, CellGrid{});
@@ -266,6 +266,54 @@ TEST_F(StageFileOnDisk, ReadsTheFileWhole) {
     const std::string legacy = writeFile("old.LVX", Bytes(247, 1));
     EXPECT_EQ(readStageFile(legacy, CellGrid{}).cells.at(17, 10), part::kLegacyMarker);
     EXPECT_EQ(readError(writeFile("short.LVX", Bytes(100, 1))), kReadPastEnd);
+}
+
+TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
+    struct Row {
+        const char* name;
+        std::uint32_t nameLength;
+        std::string nameBytes;
+        std::string error;  // "" when the load succeeds
+    };
+    const Row rows[] = {
+        {"empty name", 0, "", ""},
+        {"short name", 3, "abc", ""},
+        {"negative length", 0xFFFFFFFF, "", kReadPastEnd},
+        // Longer than anything allocated below, yet within the file: the zeros are its name.
+        {"name of 64 KiB of the sparse rest", 1 << 16, "", ""},
+    };
+    constexpr off_t kHugeSize = off_t{6} << 30;  // sparse: costs no disk
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path =
+            writeFile("huge.LVX", currentFormatFile(0, 4, row.nameLength, row.nameBytes));
+        ASSERT_EQ(::truncate(path.c_str(), kHugeSize), 0);
+
+        gLargestAllocation = 0;
+        if (row.error.empty()) {
+            const LoadedStage loaded = readStageFile(path, CellGrid{});
+            EXPECT_LE(gLargestAllocation, 4 * (std::size_t{300} + row.nameLength));
+            EXPECT_EQ(loaded.difficulty, 4);
+            ASSERT_TRUE(loaded.authorName.has_value());
+            ASSERT_EQ(loaded.authorName->size(), row.nameLength);
+            // Past the written bytes (name and end mark) the sparse file reads as zeros.
+            const std::string written = row.nameBytes + "\xFF\xFF\xFF\xFF";
+            EXPECT_EQ(*loaded.authorName,
+                      (written + std::string(row.nameLength, '\0')).substr(0, row.nameLength));
+        } else {
+            EXPECT_EQ(readError(path), row.error);
+            EXPECT_LE(gLargestAllocation, 4 * std::size_t{300});
+        }
+    }
+}
+
+TEST_F(StageFileOnDisk, LayoutComesFromTheSizeOfTheOpenedFile) {
+    // A legacy size read from disk, and a current-format file cut inside its name.
+    EXPECT_EQ(readStageFile(writeFile("old.LVX", Bytes(280, 1)), CellGrid{}).cells.at(18, 11),
+              part::kLegacyMarker);
+    Bytes cut = currentFormatFile(0, 2, 10, "0123456789");
+    cut.resize(300 + 9);
+    EXPECT_EQ(readError(writeFile("cut.LVX", cut)), kReadPastEnd);
 }
 
 TEST_F(StageFileOnDisk, FolderPipeAndMissingFileAreTheUsersErrors) {

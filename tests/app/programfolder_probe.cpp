@@ -1,0 +1,17 @@
+// Prints what the editor's start-up makes of the place it was started from, one line each: the
+// program folder, the first stage folder and whether the game beside it counts as available.
+#include <iostream>
+
+#include "app/gamecheck.h"
+#include "app/programfolder.h"
+#include "app/timerperiod.h"
+
+int main() {
+    quorl::SystemTimerDevice timer;
+    quorl::RuntimeState runtime;
+    quorl::runtimeStartup(runtime, quorl::executablePath(), timer);
+    std::cout << runtime.programFolder << '\n'
+              << quorl::firstStageFolder(runtime.programFolder, quorl::workingFolder()) << '\n'
+              << quorl::isGameAvailable(runtime.programFolder, "/nonexistent/") << '\n';
+    quorl::runtimeExit(runtime, timer);
+}
