@@ -1,5 +1,3 @@
-#include "tool/checkcommand.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,6 +6,7 @@
 #include "../support/scratchfolder.h"
 #include "stage/partcodes.h"
 #include "stagefixtures.h"
+#include "tool/checkcommand.h"
 
 namespace quorl {
 namespace {
@@ -30,7 +29,9 @@ TEST(CheckCommand, VerdictsAndExitStatusFollowTheIndicatorsCounts) {
     const Case cases[] = {
         {"all hold", {}, 0, ""},
         {"exit wall and key wall stand in for exit and key",
-         {{5, 5, part::kExitWall}, {17, 11, part::kKeyWall}}, 0, ""},
+         {{5, 5, part::kExitWall}, {17, 11, part::kKeyWall}},
+         0,
+         ""},
         {"second entrance", {{3, 3, part::kEntrance}}, 1, "exactly one entrance (found 2)"},
         {"no entrance", {{0, 0, part::kFloor}}, 1, "exactly one entrance (found 0)"},
         {"exit and exit wall count together",
@@ -110,9 +111,9 @@ TEST(CheckCommand, ADamagedFileInAFolderIsReportedAndTheOthersAreStillChecked) {
     }
     // Name order, folder by folder; every stage gets its line, the damaged one with its error.
     const std::vector<std::string> expected = {
-        "{\"file\":\"" + root + "/a.LVX\"",          "{\"file\":\"" + root + "/b/bad.lvx\"",
-        "{\"file\":\"" + root + "/b/deeper/two.Lvx\"", "{\"file\":\"" + root + "/b/no-entrance.LVX\"",
-        "{\"file\":\"" + root + "/c.LVX\""};
+        "{\"file\":\"" + root + "/a.LVX\"", "{\"file\":\"" + root + "/b/bad.lvx\"",
+        "{\"file\":\"" + root + "/b/deeper/two.Lvx\"",
+        "{\"file\":\"" + root + "/b/no-entrance.LVX\"", "{\"file\":\"" + root + "/c.LVX\""};
     EXPECT_EQ(files, expected);
 }
 

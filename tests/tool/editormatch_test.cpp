@@ -6,8 +6,8 @@
 #include <memory>
 #include <sstream>
 
-#include "../support/scripteddialogs.h"
 #include "../support/scratchfolder.h"
+#include "../support/scripteddialogs.h"
 #include "app/mainwindow.h"
 #include "stage/partcodes.h"
 #include "stagefixtures.h"

@@ -1,10 +1,9 @@
-#include "tool/infocommand.h"
-
 #include <gtest/gtest.h>
 
 #include "../support/scratchfolder.h"
 #include "stage/partcodes.h"
 #include "stagefixtures.h"
+#include "tool/infocommand.h"
 
 namespace quorl {
 namespace {

@@ -20,7 +20,8 @@ TEST(ArgumentBytes, EveryArgumentComesBackByteForByte) {
         {"lone trail and lead bytes", "\x80x\xC3"},
         {"overlong slash", "\xC0\xAF"},
         {"encoded surrogate", "\xED\xB2\x80"},
-        {"every high byte", [] {
+        {"every high byte",
+         [] {
              std::string all;
              for (int b = 0x80; b <= 0xFF; ++b) all += static_cast<char>(b);
              return all;
@@ -64,7 +65,10 @@ TEST(ShownAuthorName, KeepsEveryByteVisibleAndUnambiguous) {
     const Case cases[] = {
         {"ASCII", "Default Constructor", "Default Constructor"},
         {"full-width and half-width kana", "\x82\xA0\xB6", "あｶ"},
-        {"bytes that do not decode", "a\x80\xFF" "b", "a\\x80\\xFFb"},
+        {"bytes that do not decode",
+         "a\x80\xFF"
+         "b",
+         "a\\x80\\xFFb"},
         {"lead byte cut off at the end", "ab\x82", "ab\\x82"},
         {"a backslash is doubled", "a\\x80", "a\\\\x80"},
         {"a trail byte 5C inside a character is no backslash", "\x95\x5C", "表"},
