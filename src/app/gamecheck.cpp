@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-#include "app/fileisthere.h"
+#include "app/findfile.h"
+#include "game/gamelaunch.h"
 
 namespace quorl {
 
@@ -48,17 +49,18 @@ bool isNewEnough(const std::string& executable) {
 
 }  // namespace
 
-bool isGameAvailable(const std::string& programFolder, const std::string& systemFolder) {
-    const std::string executable = programFolder + "QUORL.EXE";
-    if (!FileIsThere(executable) || !isNewEnough(executable)) {
-        return false;
-    }
+std::optional<std::string> findPlayableGame(const std::string& programFolder,
+                                            const std::string& systemFolder) {
+    const auto executable = findFileIgnoringCase(programFolder, "QUORL.EXE");
+    if (!executable || !isNewEnough(*executable)) return std::nullopt;
     const std::string library = "KBGM32.DLL";
-    if (FileIsThere(programFolder + library)) {
-        return true;
-    }
     const bool hasSeparator = !systemFolder.empty() && systemFolder.back() == '/';
-    return FileIsThere(systemFolder + (hasSeparator ? "" : "/") + library);
+    if (!findFileIgnoringCase(programFolder, library) &&
+        !findFileIgnoringCase(systemFolder + (hasSeparator ? "" : "/"), library)) {
+        return std::nullopt;
+    }
+    if (!canStartHere(*executable)) return std::nullopt;
+    return executable;
 }
 
 }  // namespace quorl

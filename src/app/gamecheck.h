@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace quorl {
@@ -16,8 +17,10 @@ std::int32_t packFileDate(std::time_t mtime);
 // The system folder of the Wine prefix the Windows game runs in.
 std::string systemFolder();
 
-// The game's executable is present and new enough, and its library is in the program folder or
-// in the system folder.
-bool isGameAvailable(const std::string& programFolder, const std::string& systemFolder);
+// The game's executable under the name it really has, when the game can be played: the executable
+// is present and new enough, its library is in the program folder or in the system folder, and a
+// Windows program has wine to run it. Names are found whatever their case.
+std::optional<std::string> findPlayableGame(const std::string& programFolder,
+                                            const std::string& systemFolder);
 
 }  // namespace quorl

@@ -47,6 +47,7 @@ TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* 
     setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
     setFixedSize(459, 465);
     createControls();
+    createGameDialogs();
     Vmap->setImage(&mMap.image());
     Chip->setImage(&mArt.palette);
     PB->setImage(&mArt.strip);
@@ -58,6 +59,10 @@ TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* 
 void TMEdit::connectHandlers() {
     onClick(Load, &TMEdit::LoadClick);
     onClick(Save, &TMEdit::SaveClick);
+    onClick(test, &TMEdit::testClick);
+    onClick(BitBtn2, &TMEdit::BitBtn2Click);
+    onClick(BitBtn3, &TMEdit::BitBtn3Click);
+    onClick(BitBtn1, &TMEdit::BitBtn1Click);
     onClick(Undo, &TMEdit::UndoClick);
     onClick(Clear, &TMEdit::ClearClick);
     onClick(ClearByFloor, &TMEdit::ClearByFloorClick);
@@ -110,9 +115,9 @@ void TMEdit::FormCreate() {
     mState.cells.clear();
     RedrawMapView();
     placeOnScreen();
-    mState.gameAvailable = isGameAvailable(mProgramFolder, systemFolder());
-    BitBtn2->setEnabled(mState.gameAvailable);
-    BitBtn3->setEnabled(mState.gameAvailable);
+    mGameExecutable = findPlayableGame(mProgramFolder, systemFolder()).value_or("");
+    mState.gameAvailable = !mGameExecutable.empty();
+    updateCommandButtons();
     // The idle pass runs whenever the event loop is about to wait, never from a timer.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TMEdit::MyIdleHandler);
@@ -210,8 +215,7 @@ void TMEdit::showFileName() {
 
 void TMEdit::afterNewStage() {
     showFileName();
-    test->setEnabled(false);
-    BitBtn1->setEnabled(false);
+    updateCommandButtons();
     showCurrentPart();
     RedrawMapView();
 }

@@ -14,8 +14,10 @@
 #include "app/imageview.h"
 #include "app/radiogroup.h"
 #include "app/userdialogs.h"
-#include "edit/mouseactivity.h"
 #include "edit/editorstate.h"
+#include "edit/mouseactivity.h"
+#include "game/gamecommand.h"
+#include "game/processstarter.h"
 #include "view/mapview.h"
 
 namespace quorl {
@@ -30,6 +32,10 @@ class TMEdit : public QWidget, private MapPainter {
     const EditorState& state() const { return mState; }
     EditorState& state() { return mState; }
     const MapView& mapView() const { return mMap; }
+    // The stage as the map view shows it, for the bitmap export.
+    QImage stagePicture() const;
+    // Where the game is started; the window starts real processes until told otherwise.
+    void setProcessStarter(ProcessStarter& starter) { mStarter = &starter; }
 
     bool ConfirmDiscard();
     void RedrawMapView();
@@ -78,10 +84,17 @@ class TMEdit : public QWidget, private MapPainter {
     QLabel* Label2;
     QLineEdit* Edit1;
     QLabel* StaticText1;
+    // The pick dialogs of play-another and replay, kept between runs like the controls.
+    FileDialogRequest OpenDialog2;
+    FileDialogRequest OpenDialog3;
 
   public slots:
     void LoadClick();
     void SaveClick();
+    void testClick();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn1Click();
     void UndoClick();
     void ClearClick();
     void ClearByFloorClick();
@@ -105,6 +118,9 @@ class TMEdit : public QWidget, private MapPainter {
 
   private:
     void createControls();
+    void createGameDialogs();
+    void updateCommandButtons();
+    void startGameCommand(const GameCommand& command);
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);
     using MouseHandler = void (TMEdit::*)(Qt::MouseButtons, int, int);
     void connectHandlers();
@@ -131,6 +147,9 @@ class TMEdit : public QWidget, private MapPainter {
     UserDialogs& mDialogs;
     std::optional<LoadedName> mLoadedName;
     const std::string mProgramFolder;
+    std::string mGameExecutable;  // under the name it really has; empty when it cannot be played
+    DetachedProcessStarter mDetachedStarter;
+    ProcessStarter* mStarter = &mDetachedStarter;
     EditorState mState;
     const TileArt& mArt;
     MapView mMap;

@@ -22,6 +22,7 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
     dialog.setNameFilters(request.nameFilters);
+    if (!request.activeNameFilter.isEmpty()) dialog.selectNameFilter(request.activeNameFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.presetPath);
 }

@@ -46,6 +46,9 @@ struct EditorState {
     std::string stageFolder;  // ends in '/'
     std::string fileName = "Default.LVX";
     bool modified = false;
+    // A load or a save through the dialog has named the stage's file since start-up or since the
+    // last room or fill command.
+    bool hasStageFile = false;
     bool gameAvailable = false;
     CurrentPart part;
 

@@ -12,6 +12,7 @@ namespace {
 void beginNewStage(EditorState& s) {
     saveUndoCopy(s);
     s.fileName = kUnsavedFileName;
+    s.hasStageFile = false;
     s.part.set(part::kEmpty);
 }
 

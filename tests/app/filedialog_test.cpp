@@ -65,5 +65,26 @@ TEST(FileDialog, SaveDialogLeavesTheOverwriteQuestionToTheEditor) {
     EXPECT_EQ(dialog.windowTitle(), "t");
 }
 
+TEST(FileDialog, ReplayPickOpensInTheStageFolderWithTheReplayFilterActive) {
+    QTemporaryDir dir;
+    for (const char* name : {"a.LVX", "a.DID", "b.did"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString replays = QStringLiteral("Quorl DIDFile (*.DID)");
+    QFileDialog dialog;
+    configureFileDialog(dialog,
+                        {QStringLiteral("t"),
+                         {QStringLiteral("Quorl MapFile (*.LVX)"), replays},
+                         QStringLiteral("DID"),
+                         dir.filePath(QStringLiteral("*.DID")),
+                         replays},
+                        QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(dialog.selectedNameFilter(), replays);
+    const QStringList expected = {"a.DID", "b.did"};
+    EXPECT_EQ(listedNames(dialog, expected), expected);
+}
+
 }  // namespace
 }  // namespace quorl

@@ -74,16 +74,17 @@ struct GameFolders {
         std::filesystem::create_directories(system);
     }
 
-    static void writeFile(const std::string& path) { std::ofstream(path) << "MZ"; }
+    // Not a Windows program, so no wine is needed to start it.
+    static void writeFile(const std::string& path) { std::ofstream(path) << "#!/bin/sh\n"; }
 
     static void setModified(const std::string& path, std::time_t time) {
         const timespec times[2] = {{time, 0}, {time, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
     }
 
-    void writeGame(std::time_t time) const {
-        writeFile(program + "QUORL.EXE");
-        setModified(program + "QUORL.EXE", time);
+    void writeGame(std::time_t time, const std::string& name = "QUORL.EXE") const {
+        writeFile(program + name);
+        setModified(program + name, time);
     }
 
     QTemporaryDir dir;
@@ -139,6 +140,31 @@ TEST(GameCheck, NeedsANewEnoughExecutableAndItsLibrary) {
          },
          true},
         {"library in neither folder", [newer](GameFolders& t) { t.writeGame(newer); }, false},
+        {"lower-case names beside each other",
+         [newer](GameFolders& t) {
+             t.writeGame(newer, "quorl.exe");
+             t.writeFile(t.program + "kbgm32.dll");
+         },
+         true},
+        {"mixed-case library in the system folder",
+         [newer](GameFolders& t) {
+             t.writeGame(newer, "Quorl.Exe");
+             t.writeFile(t.system + "/Kbgm32.Dll");
+         },
+         true},
+        {"a lower-case folder named like the executable",
+         [newer](GameFolders& t) {
+             std::filesystem::create_directory(t.program + "quorl.exe");
+             t.setModified(t.program + "quorl.exe", newer);
+             t.writeFile(t.program + "KBGM32.DLL");
+         },
+         false},
+        {"an old lower-case executable",
+         [](GameFolders& t) {
+             t.writeGame(kVersionTime, "quorl.exe");
+             t.writeFile(t.program + "kbgm32.dll");
+         },
+         false},
         {"library beside an old executable",
          [](GameFolders& t) {
              t.writeGame(kVersionTime - 2);
@@ -151,8 +177,45 @@ TEST(GameCheck, NeedsANewEnoughExecutableAndItsLibrary) {
         GameFolders folders;
         ASSERT_TRUE(folders.dir.isValid());
         c.plant(folders);
-        EXPECT_EQ(isGameAvailable(folders.program, folders.system), c.available) << c.name;
+        EXPECT_EQ(findPlayableGame(folders.program, folders.system).has_value(), c.available)
+            << c.name;
     }
+}
+
+TEST(GameCheck, GivesTheExecutableUnderTheNameItReallyHas) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> executables;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"lower case", {"quorl.exe"}, "quorl.exe"},
+        {"the exact name wins", {"quorl.exe", "QUORL.EXE"}, "QUORL.EXE"},
+        {"then the first in byte order", {"quorl.exe", "Quorl.exe"}, "Quorl.exe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFolders folders;
+        for (const std::string& name : c.executables) folders.writeGame(kVersionTime + 2, name);
+        folders.writeFile(folders.program + "KBGM32.DLL");
+        EXPECT_EQ(findPlayableGame(folders.program, folders.system), folders.program + c.expected);
+    }
+}
+
+TEST(GameCheck, AWindowsGameCountsOnlyWhenWineIsOnThePath) {
+    GameFolders folders;
+    const std::string bin = folders.dir.path().toStdString() + "/bin";
+    std::filesystem::create_directories(bin);
+    std::ofstream(folders.program + "QUORL.EXE") << "MZ";
+    folders.setModified(folders.program + "QUORL.EXE", kVersionTime + 2);
+    folders.writeFile(folders.program + "KBGM32.DLL");
+    const ScopedEnv path("PATH", bin.c_str());
+    EXPECT_FALSE(findPlayableGame(folders.program, folders.system)) << "no wine";
+
+    const std::string wine = bin + "/wine";
+    folders.writeFile(wine);
+    ::chmod(wine.c_str(), 0755);
+    EXPECT_EQ(findPlayableGame(folders.program, folders.system), folders.program + "QUORL.EXE");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ int main() {
     quorl::runtimeStartup(runtime, quorl::executablePath(), timer);
     std::cout << runtime.programFolder << '\n'
               << quorl::firstStageFolder(runtime.programFolder, quorl::workingFolder()) << '\n'
-              << quorl::isGameAvailable(runtime.programFolder, "/nonexistent/") << '\n';
+              << quorl::findPlayableGame(runtime.programFolder, "/nonexistent/").has_value()
+              << '\n';
     quorl::runtimeExit(runtime, timer);
 }

@@ -1,0 +1,31 @@
+#include "export/bitmapexport.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <cerrno>
+#include <cstdint>
+#include <span>
+
+#include "app/atomicwrite.h"
+#include "stage/fileextension.h"
+#include "stage/ioerror.h"
+
+namespace quorl {
+
+std::string bitmapPathFor(const std::string& stagePath) {
+    return changeExtension(stagePath, ".BMP");
+}
+
+void writeBitmapFile(const QImage& picture, const std::string& path) {
+    // Qt writes 24 bits per pixel for a picture of this format, whatever the display's depth.
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    if (!buffer.open(QIODevice::WriteOnly) || !rgb.save(&buffer, "BMP")) {
+        throw IoError::fromErrno(EIO);
+    }
+    writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(encoded.constData()),
+                                        static_cast<std::size_t>(encoded.size())));
+}
+
+}  // namespace quorl

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace quorl {
+
+// Where a stage's picture goes: beside its stage file, under its name with the extension ".BMP".
+std::string bitmapPathFor(const std::string& stagePath);
+
+// Writes the picture as an uncompressed 24-bit BMP file, replacing a file of that name. The
+// write is atomic: on failure an earlier file is intact and IoError carries the user's text.
+void writeBitmapFile(const QImage& picture, const std::string& path);
+
+}  // namespace quorl

@@ -1,0 +1,28 @@
+#include "game/gamecommand.h"
+
+namespace quorl {
+
+std::string GameCommand::commandLine() const {
+    std::string line = executable + gap;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i > 0) line += ' ';
+        line += '"' + files[i] + '"';
+    }
+    return line;
+}
+
+GameCommand testPlayCommand(const std::string& executable, const std::string& stageFolder,
+                            const std::string& fileName) {
+    return {executable, " ", {stageFolder + fileName}};
+}
+
+GameCommand playAnotherCommand(const std::string& executable, const std::string& stagePath) {
+    return {executable, " ", {stagePath}};
+}
+
+GameCommand replayCommand(const std::string& executable, const std::string& stagePath,
+                          const std::string& replayPath) {
+    return {executable, "  ", {stagePath, replayPath}};
+}
+
+}  // namespace quorl

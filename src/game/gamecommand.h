@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorl {
+
+// What the game is given: its executable, then the stage file and, for a replay, the replay file.
+// On the command line the executable stands unquoted and each file in double quotes.
+struct GameCommand {
+    std::string executable;
+    std::string gap;  // between the executable and the first file: the replay line has two blanks
+    std::vector<std::string> files;
+
+    std::string commandLine() const;
+};
+
+GameCommand testPlayCommand(const std::string& executable, const std::string& stageFolder,
+                            const std::string& fileName);
+GameCommand playAnotherCommand(const std::string& executable, const std::string& stagePath);
+GameCommand replayCommand(const std::string& executable, const std::string& stagePath,
+                          const std::string& replayPath);
+
+}  // namespace quorl

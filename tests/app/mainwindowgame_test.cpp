@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QMouseEvent>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "../support/bmpfile.h"
+#include "../support/qtprinters.h"
+#include "../support/recordingstarter.h"
+#include "../support/scratchfolder.h"
+#include "../support/scripteddialogs.h"
+#include "app/mainwindow.h"
+#include "stage/stagefile.h"
+
+namespace quorl {
+namespace {
+
+const QString kPlayAnotherTitle =
+    QString::fromUtf8("MAPを指定して実行します。今のデータはそのままです。");
+const QString kOpenDialog2Title =
+    QString::fromUtf8("MAPを読み込みます。今のデータは無くなります。");
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A program folder with a game that can be played here (a file of this system, written now, so
+// newer than the version date), made before the window looks for it.
+struct GameFolder {
+    explicit GameFolder(bool withGame) {
+        if (!withGame) return;
+        std::ofstream(path + "QUORL.EXE") << "#!/bin/sh\n";
+        std::ofstream(path + "KBGM32.DLL");
+    }
+    ScratchFolder scratch{"mainwindowgame_program"};
+    const std::string path = scratch.path() + "/";
+};
+
+class GameWindowTest : public ::testing::Test {
+  protected:
+    explicit GameWindowTest(bool withGame = true) : program(withGame) {
+        window.setProcessStarter(starter);
+        CellGrid cells;
+        for (int column = 0; column < kFieldColumns; ++column) cells.set(column, column % 12, 8);
+        const auto bytes = serializeStage(cells, {});
+        for (const char* name : {"s1.LVX", "other.LVX", "stage"}) {
+            std::ofstream(stageFolder + name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+    }
+
+    QString stagePath(const std::string& name) const {
+        return QString::fromStdString(stageFolder + name);
+    }
+    void load(const std::string& name) {
+        dialogs.files = {stagePath(name)};
+        window.LoadClick();
+        ASSERT_EQ(window.state().fileName, name);
+    }
+    std::vector<RecordingStarter::Start> startsOf(const std::vector<std::string>& files) const {
+        return {{program.path + "QUORL.EXE", files}};
+    }
+
+    GameFolder program;
+    ScratchFolder stages{"mainwindowgame_stages"};
+    const std::string stageFolder = stages.path() + "/";
+    ScriptedDialogs dialogs;
+    RecordingStarter starter;
+    TMEdit window{program.path, dialogs};
+};
+
+struct ButtonStates {
+    bool test, bitmap, playAnother, replay;
+    bool operator==(const ButtonStates&) const = default;
+};
+
+void PrintTo(const ButtonStates& s, std::ostream* os) {
+    *os << "test " << s.test << ", BitBtn1 " << s.bitmap << ", BitBtn2 " << s.playAnother
+        << ", BitBtn3 " << s.replay;
+}
+
+ButtonStates buttonStates(const TMEdit& window) {
+    return {window.test->isEnabled(), window.BitBtn1->isEnabled(), window.BitBtn2->isEnabled(),
+            window.BitBtn3->isEnabled()};
+}
+
+TEST_F(GameWindowTest, ButtonsFollowTheGameAndWhetherTheStageHasAFile) {
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        ButtonStates expected;
+    };
+    const std::vector<Step> steps = {
+        {"start", [] {}, {false, false, true, true}},
+        {"load", [&] { load("s1.LVX"); }, {true, true, true, true}},
+        {"room", [&] { window.ClearClick(); }, {false, false, true, true}},
+        {"undo does not give the file back",
+         [&] { window.UndoClick(); },
+         {false, false, true, true}},
+        {"save through the dialog",
+         [&] {
+             dialogs.files = {stagePath("r.LVX")};
+             window.SaveClick();
+         },
+         {true, true, true, true}},
+        {"fill", [&] { window.ClearByFloorClick(); }, {false, false, true, true}},
+        {"a cancelled save names no file",
+         [&] {
+             dialogs.files = {std::nullopt};
+             window.SaveClick();
+         },
+         {false, false, true, true}},
+        {"load again", [&] { load("other.LVX"); }, {true, true, true, true}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(buttonStates(window), step.expected);
+    }
+    EXPECT_TRUE(starter.starts.empty());
+}
+
+class NoGameWindowTest : public GameWindowTest {
+  protected:
+    NoGameWindowTest() : GameWindowTest(false) {}
+};
+
+TEST_F(NoGameWindowTest, WithoutTheGameOnlyTheBitmapFollowsTheStageFile) {
+    EXPECT_EQ(buttonStates(window), (ButtonStates{false, false, false, false}));
+    load("s1.LVX");
+    EXPECT_EQ(buttonStates(window), (ButtonStates{false, true, false, false}));
+}
+
+TEST_F(GameWindowTest, TestPlaySavesThroughTheDialogThenPlaysTheSavedFile) {
+    load("s1.LVX");
+    window.state().cells.set(2, 3, 7);
+    window.state().modified = true;
+    dialogs.files = {stagePath("t.LVX")};
+    QTest::mouseClick(window.test, Qt::LeftButton);
+
+    ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors[0].toStdString();
+    EXPECT_EQ(dialogs.fileDialogs.back().title, QString::fromUtf8("今のMAPを保存します。"));
+    EXPECT_EQ(dialogs.fileDialogs.back().presetPath, stagePath("s1.LVX"));
+    EXPECT_EQ(readStageFile(stageFolder + "t.LVX", {}).cells.at(2, 3), 7);
+    EXPECT_EQ(starter.starts, startsOf({stageFolder + "t.LVX"}));
+}
+
+TEST_F(GameWindowTest, TestPlayStartsEvenWhenTheSaveIsCancelledOrDeclined) {
+    struct Case {
+        const char* name;
+        std::optional<QString> chosen;
+        std::deque<bool> answers;
+    };
+    const std::string other = readText(stageFolder + "other.LVX");
+    const Case cases[] = {
+        {"cancelled", std::nullopt, {}},
+        {"overwrite declined", stagePath("other.LVX"), {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.state().modified = false;
+        load("s1.LVX");
+        window.state().modified = true;
+        starter.starts.clear();
+        dialogs.files = {c.chosen};
+        dialogs.answers = c.answers;
+        QTest::mouseClick(window.test, Qt::LeftButton);
+        EXPECT_TRUE(dialogs.errors.empty());
+        // The game gets the stage's file as it stands on disk under its current name.
+        EXPECT_EQ(starter.starts, startsOf({stageFolder + "s1.LVX"}));
+        EXPECT_EQ(readText(stageFolder + "other.LVX"), other);
+        EXPECT_TRUE(window.state().modified);
+    }
+}
+
+TEST_F(GameWindowTest, TestPlayAfterASaveErrorStartsNothing) {
+    load("s1.LVX");
+    dialogs.files = {stagePath("gone/x.LVX")};
+    QTest::mouseClick(window.test, Qt::LeftButton);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0], QString::fromUtf8("ファイルが見つかりません"));
+    EXPECT_TRUE(starter.starts.empty());
+}
+
+TEST_F(GameWindowTest, PlayAnotherPlaysThePickedFileAndLeavesTheStageAlone) {
+    load("s1.LVX");
+    window.state().modified = true;
+    const CellGrid cells = window.state().cells;
+    dialogs.files = {QString::fromUtf8("/elsewhere/a \"b\" $(c);.LVX")};
+    QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+
+    ASSERT_EQ(dialogs.fileDialogs.size(), 2u);
+    const FileDialogRequest& asked = dialogs.fileDialogs[1];
+    EXPECT_EQ(asked.title, kPlayAnotherTitle);
+    EXPECT_EQ(asked.nameFilters, QStringList{"Quorl MapFile (*.LVX)"});
+    EXPECT_EQ(asked.defaultSuffix, "LVX");
+    EXPECT_EQ(asked.presetPath, stagePath("*.LVX"));
+    EXPECT_EQ(starter.starts, startsOf({"/elsewhere/a \"b\" $(c);.LVX"}));
+    EXPECT_EQ(window.OpenDialog2.title, kOpenDialog2Title);
+    const EditorState& s = window.state();
+    EXPECT_EQ(s.stageFolder, stageFolder);
+    EXPECT_EQ(s.fileName, "s1.LVX");
+    EXPECT_TRUE(s.modified);
+    EXPECT_EQ(s.cells, cells);
+}
+
+TEST_F(GameWindowTest, PlayAnotherPutsTheDialogTitleBackInEveryCase) {
+    struct Case {
+        const char* name;
+        std::deque<std::optional<QString>> script;  // empty: the dialog fails
+        bool errorShown;
+    };
+    const Case cases[] = {
+        {"cancelled", {std::nullopt}, false},
+        {"the dialog fails", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.files = c.script;
+        dialogs.errors.clear();
+        QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+        EXPECT_EQ(dialogs.errors.empty(), !c.errorShown);
+        EXPECT_EQ(window.OpenDialog2.title, kOpenDialog2Title);
+        EXPECT_TRUE(starter.starts.empty());
+    }
+}
+
+TEST_F(GameWindowTest, ReplayDerivesTheStageAndReplayFilesFromThePick) {
+    ScratchFolder replays("mainwindowgame_replays");
+    const std::string in = replays.path() + "/";
+    for (const char* name : {"b.DID", "n.DID"}) std::ofstream(in + name);
+    std::filesystem::create_directory(in + "f.DID");
+    load("s1.LVX");
+    struct Case {
+        const char* name;
+        std::optional<std::string> picked;
+        std::vector<std::string> started;  // empty: nothing starts
+    };
+    const Case cases[] = {
+        {"the replay picked", in + "b.DID", {in + "b.LVX", in + "b.DID"}},
+        {"its stage picked", in + "b.LVX", {in + "b.LVX", in + "b.DID"}},
+        {"a name without an extension", in + "n", {in + "n.LVX", in + "n.DID"}},
+        {"no replay beside the stage", in + "c.LVX", {}},
+        {"a folder named like the replay", in + "f.LVX", {}},
+        {"cancelled", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        starter.starts.clear();
+        dialogs.files = {c.picked ? std::optional(QString::fromStdString(*c.picked))
+                                  : std::nullopt};
+        QTest::mouseClick(window.BitBtn3, Qt::LeftButton);
+        EXPECT_TRUE(dialogs.errors.empty());
+        EXPECT_EQ(starter.starts,
+                  c.started.empty() ? std::vector<RecordingStarter::Start>{} : startsOf(c.started));
+        const FileDialogRequest& asked = dialogs.fileDialogs.back();
+        EXPECT_EQ(asked.title,
+                  QString::fromUtf8(
+                      "MAPを指定してリプレイします。DIDファイルが無い場合はなにもしません。"));
+        EXPECT_EQ(asked.nameFilters,
+                  (QStringList{"Quorl MapFile (*.LVX)", "Quorl DIDFile (*.DID)"}));
+        EXPECT_EQ(asked.activeNameFilter, "Quorl DIDFile (*.DID)");
+        EXPECT_EQ(asked.defaultSuffix, "DID");
+        EXPECT_EQ(asked.presetPath, stagePath("*.DID"));
+        EXPECT_EQ(window.state().stageFolder, stageFolder);
+        EXPECT_EQ(window.state().fileName, "s1.LVX");
+    }
+}
+
+// Leaves a stray mouse release on the palette while the dialog is open, as a double-click that
+// picks a file does.
+class StrayReleaseDialogs : public ScriptedDialogs {
+  public:
+    explicit StrayReleaseDialogs(QWidget*& palette) : mPalette(palette) {}
+    std::optional<QString> openFile(const FileDialogRequest& request) override {
+        const QPointF onTheKey(7 * 30 + 5, 5);
+        QCoreApplication::postEvent(mPalette,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, onTheKey, onTheKey,
+                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        return ScriptedDialogs::openFile(request);
+    }
+
+  private:
+    QWidget*& mPalette;
+};
+
+TEST(GameWindowInput, AStartedGameLeavesNoStrayInputBehindTheDialog) {
+    GameFolder program(true);
+    ScratchFolder replays("mainwindowgame_replays");
+    const std::string in = replays.path() + "/";
+    std::ofstream(in + "b.DID");
+    QWidget* palette = nullptr;
+    StrayReleaseDialogs dialogs(palette);
+    RecordingStarter starter;
+    TMEdit window(program.path, dialogs);
+    window.setProcessStarter(starter);
+    palette = window.Chip;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    struct Case {
+        const char* name;
+        QAbstractButton* button;
+    };
+    for (const Case& c : {Case{"play another", window.BitBtn2}, Case{"replay", window.BitBtn3}}) {
+        SCOPED_TRACE(c.name);
+        starter.starts.clear();
+        dialogs.files = {QString::fromStdString(in + "b.DID")};
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(starter.starts.size(), 1u);
+        EXPECT_EQ(window.state().part.code(), 0);
+    }
+}
+
+// Checks file permissions as another user for the life of the scope; a root test would
+// otherwise write anywhere. Only the calling thread is affected.
+class ScopedFileSystemUser {
+  public:
+    ScopedFileSystemUser() {
+        if (::geteuid() != 0) return;
+        mOldGid = ::setfsgid(kNobody);
+        mOldUid = ::setfsuid(kNobody);
+    }
+    ~ScopedFileSystemUser() {
+        if (!mOldUid) return;
+        ::setfsuid(*mOldUid);
+        ::setfsgid(*mOldGid);
+    }
+
+  private:
+    static constexpr unsigned kNobody = 65534;
+    std::optional<int> mOldUid, mOldGid;
+};
+
+TEST_F(GameWindowTest, TheBitmapHoldsTheViewsPixelsBesideTheStageFile) {
+    load("s1.LVX");
+    // Edits made after the load are in the picture, under the loaded file's name.
+    window.state().cells.set(5, 6, 7);
+    window.state().modified = true;
+    window.RedrawMapView();
+    const auto dialogsBefore = dialogs.fileDialogs.size();
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(dialogs.fileDialogs.size(), dialogsBefore);
+    const BmpFile file(stageFolder + "s1.BMP");
+    ASSERT_TRUE(file.hasHeaders());
+    EXPECT_EQ(file.width(), 360);
+    EXPECT_EQ(file.height(), 240);
+    EXPECT_EQ(file.bitsPerPixel(), 24);
+    EXPECT_EQ(file.compression(), 0u);
+    EXPECT_EQ(file.firstDifference(window.mapView().image()), QPoint(-1, -1));
+    EXPECT_TRUE(window.state().modified);
+    EXPECT_EQ(window.state().fileName, "s1.LVX");
+}
+
+TEST_F(GameWindowTest, TheBitmapReplacesAnEarlierOneWithoutAsking) {
+    load("stage");
+    std::ofstream(stageFolder + "stage.BMP") << "an older picture";
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(BmpFile(stageFolder + "stage.BMP").hasHeaders());
+}
+
+TEST_F(GameWindowTest, AFailedBitmapWriteShowsTheErrorAndKeepsTheEarlierBitmap) {
+    load("s1.LVX");
+    std::ofstream(stageFolder + "s1.BMP") << "an older picture";
+    ASSERT_EQ(::chmod(stages.path().c_str(), 0555), 0);
+    {
+        const ScopedFileSystemUser nobody;
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    }
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0], QString::fromUtf8("ファイルへのアクセスが拒否されました"));
+    EXPECT_EQ(readText(stageFolder + "s1.BMP"), "an older picture");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(stages.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.LVX", "s1.BMP", "s1.LVX", "stage"}));
+    // The editor runs on: the stage is as it was and the next command works.
+    EXPECT_EQ(window.state().fileName, "s1.LVX");
+    ASSERT_EQ(::chmod(stages.path().c_str(), 0755), 0);
+    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(BmpFile(stageFolder + "s1.BMP").hasHeaders());
+}
+
+}  // namespace
+}  // namespace quorl

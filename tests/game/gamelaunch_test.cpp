@@ -1,0 +1,164 @@
+#include "game/gamelaunch.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "../app/scopedenv.h"
+#include "../support/recordingstarter.h"
+#include "../support/scratchfolder.h"
+
+namespace quorl {
+namespace {
+
+// A stand-in program that writes its arguments, each ended by a NUL byte, to record. When a file
+// go is named, it first waits for go to appear and records nothing if it never does, so a test
+// can hold it running.
+void writeStandIn(const std::string& path, const std::string& record, const std::string& go = "") {
+    std::ofstream script(path);
+    script << "#!/bin/sh\n";
+    if (!go.empty()) {
+        script << "i=0; while [ ! -e '" << go << "' ]; do /bin/sleep 0.05; i=$((i+1)); "
+               << "[ $i -lt 400 ] || exit 1; done\n";
+    }
+    script << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << record << ".part'\n"
+           << "/bin/mv '" << record << ".part' '" << record << "'\n";
+    script.close();
+    ::chmod(path.c_str(), 0755);
+}
+
+void writeWindowsProgram(const std::string& path) {
+    std::ofstream(path) << "MZ\x90";
+}
+
+// What the stand-in recorded, once it has; empty when it never did within ten seconds.
+std::vector<std::string> recordedArguments(const std::string& record) {
+    for (int i = 0; i < 400 && !std::filesystem::exists(record); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    std::ifstream in(record, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::string> arguments;
+    std::string::size_type start = 0;
+    for (auto end = bytes.find('\0'); end != std::string::npos; end = bytes.find('\0', start)) {
+        arguments.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    std::filesystem::remove(record);
+    return arguments;
+}
+
+class GameLaunch : public ::testing::Test {
+  protected:
+    GameLaunch() {
+        std::filesystem::create_directory(bin);
+        writeStandIn(game, record);
+    }
+
+    ScratchFolder scratch{"gamelaunch_test"};
+    const std::string folder = scratch.path() + "/";
+    const std::string bin = folder + "bin";
+    const std::string game = folder + "quorl-standin";
+    const std::string record = folder + "argv";
+};
+
+TEST_F(GameLaunch, AWindowsProgramRunsThroughWineFromThePath) {
+    const std::string windowsGame = folder + "QUORL.EXE";
+    writeWindowsProgram(windowsGame);
+    struct Case {
+        const char* name;
+        std::string executable;
+        bool wineOnPath;
+        std::optional<std::string> program;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"a program of this system starts itself", game, true, game, {"/st/b.LVX", "/st/b.DID"}},
+        {"a Windows program starts through wine",
+         windowsGame,
+         true,
+         bin + "/wine",
+         {windowsGame, "/st/b.LVX", "/st/b.DID"}},
+        {"a Windows program without wine cannot start", windowsGame, false, std::nullopt, {}},
+        {"a missing executable is tried and fails silently",
+         folder + "none",
+         false,
+         folder + "none",
+         {"/st/b.LVX", "/st/b.DID"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The PATH holds only the stand-in's folder, so wine is there exactly when it is planted.
+        const ScopedEnv path("PATH", bin.c_str());
+        std::filesystem::remove(bin + "/wine");
+        if (c.wineOnPath) writeStandIn(bin + "/wine", record);
+        EXPECT_EQ(canStartHere(c.executable), c.program.has_value());
+        RecordingStarter starter;
+        startGame(replayCommand(c.executable, "/st/b.LVX", "/st/b.DID"), starter);
+        if (!c.program) {
+            EXPECT_TRUE(starter.starts.empty());
+            continue;
+        }
+        ASSERT_EQ(starter.starts.size(), 1u);
+        EXPECT_EQ(starter.starts[0].program, *c.program);
+        EXPECT_EQ(starter.starts[0].arguments, c.arguments);
+    }
+}
+
+TEST_F(GameLaunch, EveryNameReachesTheGameByteForByte) {
+    struct Case {
+        const char* name;
+        std::string stage, replay;
+    };
+    const std::string planted = folder + "planted";
+    const Case cases[] = {
+        {"blanks", "/s t/a b.LVX", "/s t/a  b.DID"},
+        {"double quotes", "/st/\"q\".LVX", "/st/q\" \"x.DID"},
+        {"command substitution", "/st/$(touch " + planted + ").LVX", "/st/`touch " + planted + "`"},
+        {"semicolons", "/st/a;touch " + planted + ";.LVX", "/st/a&&b|c>d.DID"},
+        {"a newline", "/st/a\nb.LVX", "/st/a\nb.DID"},
+        {"a leading dash", "-n.LVX", "--help"},
+    };
+    DetachedProcessStarter starter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startGame(replayCommand(game, c.stage, c.replay), starter);
+        EXPECT_EQ(recordedArguments(record), (std::vector<std::string>{c.stage, c.replay}));
+    }
+    EXPECT_FALSE(std::filesystem::exists(planted));
+}
+
+TEST_F(GameLaunch, AWindowsGameStartsThroughTheWineOnThePathWithItsOwnName) {
+    const std::string windowsGame = folder + "quorl.exe";
+    writeWindowsProgram(windowsGame);
+    writeStandIn(bin + "/wine", record);
+    const ScopedEnv path("PATH", bin.c_str());
+    DetachedProcessStarter starter;
+    startGame(playAnotherCommand(windowsGame, "/st/a \"b\".LVX"), starter);
+    EXPECT_EQ(recordedArguments(record),
+              (std::vector<std::string>{windowsGame, "/st/a \"b\".LVX"}));
+}
+
+TEST_F(GameLaunch, TheEditorNeitherWaitsForTheGameNorKeepsItAsAChild) {
+    const std::string go = folder + "go";
+    writeStandIn(game, record, go);
+    DetachedProcessStarter starter;
+    // The stand-in runs until go appears, which only happens after the start has come back.
+    startGame(testPlayCommand(game, "/st/", "a.LVX"), starter);
+    // No child of the editor is left, running or dead: the game belongs to the system.
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    std::ofstream{go};
+    EXPECT_EQ(recordedArguments(record), std::vector<std::string>{"/st/a.LVX"});
+}
+
+}  // namespace
+}  // namespace quorl
