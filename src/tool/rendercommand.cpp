@@ -1,8 +1,6 @@
 #include "tool/rendercommand.h"
 
-#include <QBuffer>
-#include <stdexcept>
-
+#include "export/bitmapexport.h"
 #include "tool/exitstatus.h"
 #include "tool/extension.h"
 #include "tool/stageconversion.h"
@@ -11,20 +9,11 @@
 namespace quorl {
 namespace {
 
-// The image format QImage writes for OUT's extension, or nullptr for one the tool does not write.
+// The picture format QImage writes for OUT's extension, or nullptr for one the tool does not write.
 const char* imageFormatFor(const std::string& output) {
     if (hasExtensionIgnoringCase(output, ".bmp")) return "BMP";
     if (hasExtensionIgnoringCase(output, ".png")) return "PNG";
     return nullptr;
-}
-
-QByteArray encodedPicture(const QImage& picture, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, format))
-        throw std::runtime_error("the picture could not be encoded");
-    return bytes;
 }
 
 }  // namespace
@@ -41,10 +30,11 @@ int renderStage(const std::string& file, const std::string& output, std::ostream
         reportFailure(err, output, "the picture is written as .bmp or .png; name one of those");
         return kExitFailed;
     }
-    return convertStage(file, output, err, [format](const LoadedStage& stage) {
-        const QByteArray bytes = encodedPicture(stagePicture(stage), format);
-        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
-    });
+    return convertStage(file, output, err,
+                        [format](const LoadedStage& stage, const std::string& out) {
+                            // The editor's own export writes the BMP, so both give the same file.
+                            writePictureFile(stagePicture(stage), out, format);
+                        });
 }
 
 }  // namespace quorl

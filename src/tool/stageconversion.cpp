@@ -1,22 +1,23 @@
 #include "tool/stageconversion.h"
 
-#include "app/atomicwrite.h"
+#include <optional>
+
 #include "stage/ioerror.h"
 #include "tool/exitstatus.h"
 
 namespace quorl {
 
 int convertStage(const std::string& file, const std::string& output, std::ostream& err,
-                 const std::function<std::vector<std::uint8_t>(const LoadedStage&)>& encode) {
-    std::vector<std::uint8_t> bytes;
+                 const std::function<void(const LoadedStage&, const std::string& output)>& write) {
+    std::optional<LoadedStage> stage;
     try {
-        bytes = encode(readStageFile(file, CellGrid{}));
+        stage = readStageFile(file, CellGrid{});
     } catch (const IoError& error) {
         reportFailure(err, file, error.what());
         return kExitFailed;
     }
     try {
-        writeFileAtomically(output, bytes);
+        write(*stage, output);
     } catch (const IoError& error) {
         reportFailure(err, output, error.what());
         return kExitFailed;

@@ -1,5 +1,6 @@
 #include "tool/upgradecommand.h"
 
+#include "app/atomicwrite.h"
 #include "stage/startupattributes.h"
 #include "tool/stageconversion.h"
 
@@ -10,7 +11,9 @@ std::vector<std::uint8_t> upgradedStage(const LoadedStage& stage) {
 }
 
 int upgradeStage(const std::string& file, const std::string& output, std::ostream& err) {
-    return convertStage(file, output, err, upgradedStage);
+    return convertStage(file, output, err, [](const LoadedStage& stage, const std::string& out) {
+        writeFileAtomically(out, upgradedStage(stage));
+    });
 }
 
 }  // namespace quorl

@@ -1,5 +1,5 @@
 // The tool against the editor itself: a freshly started window loads the same file, and what it
-// then saves or shows is what upgrade and render write.
+// then saves or exports is what upgrade and render write.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -74,23 +74,27 @@ TEST_F(EditorMatch, UpgradeWritesWhatTheEditorSavesAfterLoading) {
     }
 }
 
-TEST_F(EditorMatch, RenderDrawsWhatTheEditorShowsAfterLoading) {
+TEST_F(EditorMatch, RenderWritesTheEditorsExportAfterLoading) {
     int round = 0;
     for (const StageCase& c : stageCases()) {
         SCOPED_TRACE(c.name);
-        const std::string source = path("in" + std::to_string(round++) + ".LVX");
-        writeBytes(source, c.file);
-        const QImage shown = editorWith(source)->mapView().image();
+        const std::string stem = path("in" + std::to_string(round++));
+        writeBytes(stem + ".LVX", c.file);
+        const auto window = std::make_unique<TMEdit>(mFolder.path() + "/", mDialogs);
+        mDialogs.files = {QString::fromStdString(stem + ".LVX")};
+        window->LoadClick();
+        window->BitBtn1Click();
+        const Bytes exported = readBytes(stem + ".BMP");
+        ASSERT_FALSE(exported.empty());
 
-        for (const char* name : {"out.bmp", "out.PNG"}) {
-            SCOPED_TRACE(name);
-            std::ostringstream err;
-            ASSERT_EQ(renderStage(source, path(name), err), 0);
-            const QImage written(QString::fromStdString(path(name)));
-            ASSERT_EQ(written.size(), shown.size());
-            EXPECT_EQ(written.convertToFormat(QImage::Format_RGB888),
-                      shown.convertToFormat(QImage::Format_RGB888));
-        }
+        std::ostringstream err;
+        ASSERT_EQ(renderStage(stem + ".LVX", path("out.bmp"), err), 0);
+        EXPECT_EQ(readBytes(path("out.bmp")), exported);  // header and pixels, byte for byte
+
+        ASSERT_EQ(renderStage(stem + ".LVX", path("out.PNG"), err), 0);
+        const QImage png(QString::fromStdString(path("out.PNG")), "PNG");
+        EXPECT_EQ(png.convertToFormat(QImage::Format_RGB888), window->mapView().image());
+        EXPECT_EQ(err.str(), "");
     }
 }
 
