@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -138,6 +140,28 @@ TEST(CheckCommand, JsonGivesCountsAndTheBrokenRulesOfEveryStage) {
     EXPECT_EQ(run.out, "{\"file\":\"" + path +
                            "\",\"ok\":false,\"entrances\":1,\"exits\":2,\"keys\":1,"
                            "\"broken\":[\"exit\"]}\n");
+}
+
+TEST(CheckCommand, AFolderThatCannotBeListedIsReportedAndTheRestChecked) {
+    const ScratchFolder folder("quorl-check");
+    const std::string root = folder.path();
+    ::mkdir((root + "/locked").c_str(), 0);
+    writeBytes(root + "/z.LVX", stageFile(CellGrid{}));
+    // Root lists any folder, so the check runs as nobody in a child when the test runs as root.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        std::ostringstream out, err;
+        const int status = checkStages({root}, false, out, err);
+        const bool reported =
+            err.str() == "quorl-stage: " + root + "/locked: ファイルへのアクセスが拒否されました\n";
+        const bool checked = out.str().starts_with(root + "/z.LVX: exactly one entrance");
+        ::_exit(status == 2 && reported && checked ? 0 : 1);
+    }
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
