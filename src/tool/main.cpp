@@ -14,10 +14,16 @@
 namespace quorl {
 namespace {
 
+using PackCommand = int (*)(const std::vector<std::string>& paths, bool json, std::ostream& out,
+                            std::ostream& err);
+using FileCommand = int (*)(const std::string& file, const std::string& output, std::ostream& err);
+
+// Each command takes either PATH... and --json, or FILE -o OUT.
 struct Command {
     const char* name;
     const char* summary;
-    bool takesPack;  // PATH... and --json; otherwise FILE -o OUT
+    PackCommand pack;
+    FileCommand file;
 };
 
 constexpr Command kCommands[] = {
@@ -25,19 +31,19 @@ constexpr Command kCommands[] = {
      "Checks that each stage holds exactly one entrance, one exit or exit wall and one key or\n"
      "key wall in its field, and prints a line for each stage that does not.\n"
      "Exit status 0: all hold; 1: a rule is broken; 2: a file could not be read.",
-     true},
+     checkStages, nullptr},
     {"info",
      "Shows each stage's layout, difficulty, centring, author name, the counts of entrances,\n"
      "exits and keys, and the codes outside the pickable parts with their cells.",
-     true},
+     showStageInfo, nullptr},
     {"render",
      "Draws the stage as the editor's map view shows it after loading it, as a BMP or PNG\n"
      "picture chosen by OUT's extension.",
-     false},
+     nullptr, renderStage},
     {"upgrade",
      "Writes the stage in the current format, as the editor saves it right after loading it;\n"
      "legacy layouts take the editor's start-up attributes.",
-     false},
+     nullptr, upgradeStage},
 };
 
 // A command-line mistake: the text, and where to read how it goes.
@@ -63,7 +69,7 @@ int runCommand(const Command& command, const QStringList& arguments) {
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The file to write."), QStringLiteral("OUT"));
     const QString name = QString::fromLatin1(command.name);
-    if (command.takesPack) {
+    if (command.pack) {
         parser.addOption(json);
         parser.addPositionalArgument(
             QStringLiteral("PATH"),
@@ -79,21 +85,19 @@ int runCommand(const Command& command, const QStringList& arguments) {
     if (parser.isSet(help)) {
         // Qt's usage line names the program only; this one names the command too.
         const QString syntax =
-            QString::fromLatin1(command.takesPack ? "[--json] PATH..." : "FILE -o OUT");
+            QString::fromLatin1(command.pack ? "[--json] PATH..." : "FILE -o OUT");
         std::cout << "Usage: quorl-stage " << command.name << ' ' << syntax.toStdString() << '\n'
                   << parser.helpText().section(QLatin1Char('\n'), 1).toStdString();
         return kExitAllHold;
     }
     const QStringList given = parser.positionalArguments();
-    if (command.takesPack) {
+    if (command.pack) {
         if (given.isEmpty()) return fail(QStringLiteral("name at least one PATH."), name);
-        const auto run = name == QStringLiteral("check") ? checkStages : showStageInfo;
-        return run(bytesOf(given), parser.isSet(json), std::cout, std::cerr);
+        return command.pack(bytesOf(given), parser.isSet(json), std::cout, std::cerr);
     }
     if (given.size() != 1) return fail(QStringLiteral("name exactly one FILE."), name);
     if (!parser.isSet(output)) return fail(QStringLiteral("name the output with -o OUT."), name);
-    const auto run = name == QStringLiteral("render") ? renderStage : upgradeStage;
-    return run(argumentBytes(given[0]), argumentBytes(parser.value(output)), std::cerr);
+    return command.file(argumentBytes(given[0]), argumentBytes(parser.value(output)), std::cerr);
 }
 
 int runTool(int argc, char** argv) {
