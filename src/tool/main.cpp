@@ -54,6 +54,14 @@ int fail(const QString& text, const QString& command = {}) {
     return kExitFailed;
 }
 
+// Qt's own help option brings --help-all for Qt's options, which this tool does not take.
+QCommandLineOption addHelpOption(QCommandLineParser& parser) {
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help."));
+    parser.addOption(help);
+    return help;
+}
+
 std::vector<std::string> bytesOf(const QStringList& texts) {
     std::vector<std::string> bytes;
     for (const QString& text : texts) bytes.push_back(argumentBytes(text));
@@ -63,7 +71,7 @@ std::vector<std::string> bytesOf(const QStringList& texts) {
 int runCommand(const Command& command, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(command.summary));
-    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption help = addHelpOption(parser);
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print one JSON object per stage file."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
@@ -109,7 +117,7 @@ int runTool(int argc, char** argv) {
     parser.setApplicationDescription(
         QStringLiteral("Checks, describes, draws and upgrades Quorl stage files (.LVX).\n"
                        "Run 'quorl-stage COMMAND --help' for a command's own options."));
-    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption help = addHelpOption(parser);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("COMMAND"),
                                  QStringLiteral("check, info, render or upgrade."));

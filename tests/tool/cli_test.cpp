@@ -65,6 +65,7 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
         {"render help", {"render", "--help"}, 0, "Usage: quorl-stage render FILE -o OUT\n", ""},
         {"upgrade help", {"upgrade", "--help"}, 0, "Usage: quorl-stage upgrade FILE -o OUT\n", ""},
         {"no command", {}, 2, "", "quorl-stage: name a command"},
+        {"Qt's --help-all is no option here", {"--help-all"}, 2, "", "quorl-stage: Unknown option"},
         {"unknown command", {"frob", "s.LVX"}, 2, "", "quorl-stage: unknown command 'frob'."},
         {"unknown option",
          {"check", "--frob", path("s.LVX")},
