@@ -7,17 +7,13 @@
 #include "edit/mouseactivity.h"
 #include "edit/placement.h"
 #include "edit/transforms.h"
+#include "quietports.h"
 #include "stage/partcodes.h"
 
 namespace quorl {
 namespace {
 
 // The hot editing paths, each run beside a plain copy of the bytes it is comparable to.
-
-class NoPainter : public MapPainter {
-  public:
-    void paintTile(FieldCell, int, int) override {}
-};
 
 CellGrid busyGrid() {
     CellGrid grid;
@@ -29,7 +25,9 @@ void BM_PaintingStep(benchmark::State& state) {
     EditorState s;
     s.part.set(part::kKey);
     NoPainter painter;
-    BlockActivity blocks;
+    NoPictures pictures;
+    QuietWindow window;
+    Blocks blocks(s, pictures, window);
     MouseActivity activity(s, painter, blocks);
     int x = 0;
     for (auto _ : state) {

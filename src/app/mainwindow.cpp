@@ -41,6 +41,8 @@ TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* 
       mArt(TileArt::shared()),
       mMap(mArt),
       mSelectedImage(kPaletteTileSize, kPaletteTileSize, mArt.palette.format()),
+      mPictures(mMap, [this] { Vmap->repaint(); }),
+      mBlocks(mState, mPictures, *this),
       mMouse(mState, *this, mBlocks) {
     setObjectName(QStringLiteral("MEdit"));
     setWindowTitle(applicationTitle());
@@ -74,6 +76,7 @@ void TMEdit::connectHandlers() {
     onClick(Vertical, &TMEdit::VerticalClick);
     onClick(RotateRight, &TMEdit::RotateRightClick);
     onClick(AllOver, &TMEdit::AllOverClick);
+    onClick(ToPaste, &TMEdit::ToPasteClick);
     onMouse(Vmap, &ImageView::mousePressed, &TMEdit::VmapMouseDown);
     onMouse(Vmap, &ImageView::mouseMoved, &TMEdit::VmapMouseMove);
     onMouse(Vmap, &ImageView::mouseReleased, &TMEdit::VmapMouseUp);

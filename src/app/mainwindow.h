@@ -14,17 +14,19 @@
 #include "app/imageview.h"
 #include "app/radiogroup.h"
 #include "app/userdialogs.h"
+#include "edit/blocks.h"
 #include "edit/editorstate.h"
 #include "edit/mouseactivity.h"
 #include "game/gamecommand.h"
 #include "game/processstarter.h"
+#include "view/mapblockpictures.h"
 #include "view/mapview.h"
 
 namespace quorl {
 
 // The editor's one main window. Controls keep the names stage authors know from the layout;
 // handlers stay thin: read the event, call the editing code, draw.
-class TMEdit : public QWidget, private MapPainter {
+class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     Q_OBJECT
   public:
     TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent = nullptr);
@@ -32,13 +34,15 @@ class TMEdit : public QWidget, private MapPainter {
     const EditorState& state() const { return mState; }
     EditorState& state() { return mState; }
     const MapView& mapView() const { return mMap; }
-    // The stage as the map view shows it, for the bitmap export.
+    const Blocks& blocks() const { return mBlocks; }
+    // The stage as the map view shows it, for the bitmap export: without a selection or paste
+    // frame, which only ever lie on the map view while the blocks hold their clean picture.
     QImage stagePicture() const;
     // Where the game is started; the window starts real processes until told otherwise.
     void setProcessStarter(ProcessStarter& starter) { mStarter = &starter; }
 
     bool ConfirmDiscard();
-    void RedrawMapView();
+    void RedrawMapView() override;
     void LoadStageFile(const QString& path);
     bool SaveStage();
 
@@ -106,6 +110,7 @@ class TMEdit : public QWidget, private MapPainter {
     void VerticalClick();
     void RotateRightClick();
     void AllOverClick();
+    void ToPasteClick();
     void MyIdleHandler();
 
     void VmapMouseDown(Qt::MouseButtons buttons, int x, int y);
@@ -130,7 +135,8 @@ class TMEdit : public QWidget, private MapPainter {
     void FormCreate();
     void FormCloseQuery(bool& canClose);
     void placeOnScreen();
-    void showCurrentPart();
+    void showCurrentPart() override;
+    void showPasteButton(bool enabled, bool armed) override;
     void afterNewStage();
     void showFileName();
     QString stagePathOffered() const;
@@ -154,7 +160,8 @@ class TMEdit : public QWidget, private MapPainter {
     const TileArt& mArt;
     MapView mMap;
     QImage mSelectedImage;
-    BlockActivity mBlocks;
+    MapBlockPictures mPictures;
+    Blocks mBlocks;
     MouseActivity mMouse;
 };
 

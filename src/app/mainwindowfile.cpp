@@ -5,6 +5,7 @@
 #include "app/atomicwrite.h"
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
+#include "app/namebox.h"
 #include "stage/cp932.h"
 #include "stage/stagefile.h"
 #include "stage/stagepath.h"
@@ -25,12 +26,12 @@ QString TMEdit::stagePathOffered() const {
 void TMEdit::LoadStageFile(const QString& path) {
     repaint();
     // Decoding first and applying after means a failed load leaves everything as it was.
-    const LoadedStage loaded = readStageFile(path.toStdString(), mState.cells);
+    LoadedStage loaded = readStageFile(path.toStdString(), mState.cells);
     if (loaded.centred) Center->setChecked(*loaded.centred);
     NEH->setItemIndex(loaded.difficulty);
     if (loaded.authorName) {
-        mLoadedName =
-            LoadedName{*loaded.authorName, QString::fromStdString(decodeCp932(*loaded.authorName))};
+        QString shown = nameBoxText(*loaded.authorName);
+        mLoadedName = LoadedName{std::move(*loaded.authorName), std::move(shown)};
         Edit1->setText(mLoadedName->shown);
     }
     mState.cells = loaded.cells;

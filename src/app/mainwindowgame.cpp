@@ -70,7 +70,7 @@ void TMEdit::BitBtn3Click() {
 }
 
 QImage TMEdit::stagePicture() const {
-    return mMap.image();
+    return mPictures.framelessPicture();
 }
 
 void TMEdit::BitBtn1Click() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,7 +9,7 @@ namespace quorl {
 
 // The part that painting places; column and row locate its tile and always match the code.
 class CurrentPart {
-public:
+  public:
     void set(std::uint8_t code) {
         mCode = code;
         mColumn = code % 10;
@@ -20,21 +19,11 @@ public:
     int column() const { return mColumn; }
     int row() const { return mRow; }
 
-private:
+  private:
     std::uint8_t mCode = 0;
     int mColumn = 0;
     int mRow = 0;
 };
-
-struct SelectionRect {
-    int anchorColumn = 0;
-    int anchorRow = 0;
-    int farColumn = 0;
-    int farRow = 0;
-};
-
-// Copied block: the grid's shape, indexed from 0 in both directions.
-using CopyBuffer = std::array<std::array<std::uint8_t, kGridRows>, kGridColumns>;
 
 // The editing session: everything the editor keeps beside the window's controls, one instance
 // for the run.
@@ -52,14 +41,8 @@ struct EditorState {
     bool gameAvailable = false;
     CurrentPart part;
 
-    // Mouse activity on the map view.
+    // While clear, a left drag on the map view paints nothing.
     bool paintArmed = true;
-    bool selecting = false;
-    int anchorSet = 0;
-    bool pasteArmed = false;
-    bool blockCopied = false;
-    SelectionRect selection;
-    CopyBuffer copyBuffer{};
 };
 
 }  // namespace quorl

@@ -1,24 +1,17 @@
 #include "edit/mouseactivity.h"
 
-#include <algorithm>
-
 namespace quorl {
 
-FieldCell clampedCell(int x, int y) {
-    return {std::clamp(x / kTileSize, 0, kFieldColumns - 1),
-            std::clamp(y / kTileSize, 0, kFieldRows - 1)};
-}
-
-MouseActivity::MouseActivity(EditorState& state, MapPainter& painter, BlockActivity& blocks)
+MouseActivity::MouseActivity(EditorState& state, MapPainter& painter, Blocks& blocks)
     : mState(state), mPainter(painter), mBlocks(blocks) {}
 
 void MouseActivity::press(unsigned buttons, int x, int y) {
-    if (!mState.selecting && (buttons & kRightButton)) mBlocks.startSelection();
-    if (mState.selecting && mState.anchorSet == 0) {
+    if (!mBlocks.selecting() && (buttons & kRightButton)) mBlocks.startSelection();
+    if (mBlocks.selecting() && !mBlocks.anchorSet()) {
         mBlocks.takeAnchor(clampedCell(x, y));
         return;
     }
-    if (mState.pasteArmed) {
+    if (mBlocks.pasteArmed()) {
         mBlocks.paste(clampedCell(x, y));
         return;
     }
@@ -27,13 +20,13 @@ void MouseActivity::press(unsigned buttons, int x, int y) {
 }
 
 void MouseActivity::move(unsigned buttons, int x, int y) {
-    if (mState.selecting) {
-        if (mState.anchorSet != 0 && (buttons & kRightButton)) {
+    if (mBlocks.selecting()) {
+        if (mBlocks.anchorSet() && (buttons & kRightButton)) {
             mBlocks.extendSelection(clampedCell(x, y));
         }
         return;
     }
-    if (mState.pasteArmed) {
+    if (mBlocks.pasteArmed()) {
         mBlocks.pastePreview(x, y);
         return;
     }
@@ -41,7 +34,7 @@ void MouseActivity::move(unsigned buttons, int x, int y) {
 }
 
 void MouseActivity::release(unsigned /*buttons*/, int /*x*/, int /*y*/) {
-    if (mState.selecting) mBlocks.endSelection();
+    if (mBlocks.selecting()) mBlocks.endSelection();
 }
 
 void MouseActivity::paintStep(unsigned buttons, int x, int y) {

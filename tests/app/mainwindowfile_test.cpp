@@ -196,14 +196,47 @@ TEST_F(StageFileWindowTest, AuthorNameBytesSurviveARoundTripWhileUntouched) {
     EXPECT_EQ(readAll(folder + "copy.LVX"), readAll(folder + "odd.LVX"));
 }
 
-TEST_F(StageFileWindowTest, AnAuthorNameHasNoLengthLimit) {
-    const Bytes name(40000, 'n');
-    writeAll(folder + "long.LVX", stageFile(false, 2, 0, name));
-    dialogs.files = {path("long.LVX"), path("long-copy.LVX")};
-    window.LoadClick();
-    EXPECT_EQ(window.Edit1->text().size(), 40000);
-    EXPECT_TRUE(window.SaveStage());
-    EXPECT_EQ(readAll(folder + "long-copy.LVX"), readAll(folder + "long.LVX"));
+TEST_F(StageFileWindowTest, AnAuthorNameOfAnyLengthGoesBackUnchangedAndCanBeReplaced) {
+    const QString hiragana = QString::fromUtf8("\xE3\x81\x82");  // "\x82\xA0" in code page 932
+    auto repeated = [](const std::string& piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    struct Row {
+        const char* name;
+        std::string bytes;
+        QString shown;
+    };
+    const Row rows[] = {
+        {"as long as the box shows whole", std::string(1000, 'n'), QString(1000, 'n')},
+        {"one character longer", std::string(1001, 'n'), QString(1000, 'n') + QChar(0x2026)},
+        {"1 MB of full-width characters", repeated("\x82\xA0", 500000),
+         hiragana.repeated(1000) + QChar(0x2026)},
+        // The decoded beginning ends inside a character, past what the box shows.
+        {"cut inside a character", "a" + repeated("\x82\xA0", 2000),
+         "a" + hiragana.repeated(999) + QChar(0x2026)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path("long-copy.LVX"));
+        writeAll(folder + "long.LVX",
+                 stageFile(false, 2, 0, Bytes(row.bytes.begin(), row.bytes.end())));
+        dialogs.files = {path("long.LVX"), path("long-copy.LVX")};
+        window.LoadClick();
+        EXPECT_EQ(window.Edit1->text(), row.shown);
+        EXPECT_TRUE(window.SaveStage());
+        EXPECT_EQ(readAll(folder + "long-copy.LVX"), readAll(folder + "long.LVX"));
+
+        // The user replaces the name as any other: select all, type.
+        QTest::keyClick(window.Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(window.Edit1, "abc");
+        EXPECT_TRUE(window.state().modified);
+        dialogs.files = {path("long-copy.LVX")};
+        dialogs.answers = {true};
+        EXPECT_TRUE(window.SaveStage());
+        EXPECT_EQ(readAll(folder + "long-copy.LVX"), stageFile(false, 2, 0, {'a', 'b', 'c'}));
+    }
 }
 
 TEST_F(StageFileWindowTest, NameThatCodePage932CannotHoldStopsTheSaveBeforeAnyChange) {

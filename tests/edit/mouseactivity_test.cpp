@@ -7,92 +7,31 @@
 #include <string>
 #include <vector>
 
+#include "blockdesk.h"
 #include "stage/partcodes.h"
 #include "testgrids.h"
 
 namespace quorl {
 namespace {
 
-struct PaintedTile {
-    FieldCell cell;
-    int tileColumn, tileRow;
-    bool operator==(const PaintedTile&) const = default;
-};
-
-class RecordingPainter : public MapPainter {
-  public:
-    void paintTile(FieldCell cell, int tileColumn, int tileRow) override {
-        tiles.push_back({cell, tileColumn, tileRow});
-    }
-    std::vector<PaintedTile> tiles;
-};
-
-std::string at(FieldCell c) {
-    return std::to_string(c.column) + "," + std::to_string(c.row);
-}
-
-// Records the calls the dispatch makes. Recording only, it leaves every flag alone as the
-// default hooks do; acting, it also plays the blocks feature's part in the flags.
-class ScriptedBlocks : public BlockActivity {
-  public:
-    ScriptedBlocks(EditorState& s, bool acting) : mState(s), mActing(acting) {}
-
-    void startSelection() override {
-        calls.push_back("start");
-        if (!mActing) return;
-        mState.paintArmed = false;
-        mState.selecting = true;
-        mState.anchorSet = 0;
-    }
-    void takeAnchor(FieldCell c) override {
-        calls.push_back("anchor " + at(c));
-        if (mActing) mState.anchorSet = 1;
-    }
-    void extendSelection(FieldCell c) override { calls.push_back("extend " + at(c)); }
-    void endSelection() override {
-        calls.push_back("end");
-        if (mActing) mState.selecting = false;
-    }
-    void pastePreview(int x, int y) override {
-        calls.push_back("preview " + std::to_string(x) + "," + std::to_string(y));
-    }
-    void paste(FieldCell c) override {
-        calls.push_back("paste " + at(c));
-        if (mActing) mState.pasteArmed = false;
-    }
-
-    std::vector<std::string> calls;
-
-  private:
-    EditorState& mState;
-    bool mActing;
-};
-
 struct Flags {
     bool paintArmed;
     bool selecting;
-    int anchorSet;
+    bool anchorSet;
     bool pasteArmed;
     bool operator==(const Flags&) const = default;
 };
 
-Flags flagsOf(const EditorState& s) {
-    return {s.paintArmed, s.selecting, s.anchorSet, s.pasteArmed};
+Flags flagsOf(const BlockDesk& d) {
+    return {d.s.paintArmed, d.blocks.selecting(), d.blocks.anchorSet(), d.blocks.pasteArmed()};
 }
 
-void setFlags(EditorState& s, Flags f) {
-    s.paintArmed = f.paintArmed;
-    s.selecting = f.selecting;
-    s.anchorSet = f.anchorSet;
-    s.pasteArmed = f.pasteArmed;
-}
-
-constexpr Flags kArmed{true, false, 0, false};
-constexpr Flags kHeldOff{false, false, 0, false};
-constexpr Flags kOpening{false, true, 0, false};  // selection started, no anchor yet
-constexpr Flags kSelecting{false, true, 1, false};
-constexpr Flags kSelected{false, false, 1, false};  // after the selection ended
-constexpr Flags kPasteArmed{false, false, 0, true};
+constexpr Flags kArmed{true, false, false, false};
+constexpr Flags kHeldOff{false, false, false, false};
+constexpr Flags kSelecting{false, true, true, false};
+constexpr Flags kSelected{false, false, true, false};  // after the selection ended
+constexpr Flags kPasteArmed{false, false, true, true};
+constexpr Flags kPasted{false, false, true, false};
 
 constexpr unsigned kNone = 0;
 constexpr unsigned kL = kLeftButton;
@@ -118,194 +57,290 @@ void send(MouseActivity& activity, Event event, unsigned buttons, int x, int y) 
 
 // The current part in these tests: the key wall, tile (6, 2) of the strip.
 constexpr std::uint8_t kPart = part::kKeyWall;
+// Before a row: the block copied for the paste rows, 2 x 2 bombs at cell (1, 1).
+constexpr std::uint8_t kBlockCode = part::kBomb;
+
+enum class Before { PaintArmed, PaintHeldOff, Selecting, PasteArmed };
+
+// Brings the desk into the row's starting state through the blocks' own operations, then forgets
+// what that wrote into the log.
+void prepare(BlockDesk& d, Before before) {
+    switch (before) {
+        case Before::PaintArmed:
+            break;
+        case Before::PaintHeldOff:
+            d.s.paintArmed = false;  // as a load leaves it
+            break;
+        case Before::Selecting:
+            d.mouse.press(kR, 25, 25);  // anchor at cell (1, 1)
+            break;
+        case Before::PasteArmed:
+            for (int c = 1; c <= 2; ++c) {
+                for (int r = 1; r <= 2; ++r) d.s.cells.set(c, r, kBlockCode);
+            }
+            d.select(25, 25, 45, 45);
+            d.blocks.armPaste();
+            d.s.modified = false;
+            break;
+    }
+    d.log.clear();
+}
 
 struct DispatchCase {
     const char* name;
-    bool acting;
-    Flags before;
+    Before before;
     Event event;
     unsigned buttons;
     int x, y;
-    std::vector<std::string> calls;
-    std::optional<FieldCell> painted;
+    std::vector<std::string> log;
     Flags after;
+    std::optional<FieldCell> painted = {};
+    std::optional<FieldCell> pastedAt = {};
+    std::optional<SelectionRect> selection = {};
 };
 
 TEST(MouseActivity, DispatchDecidesByTheButtonsHeldAndTheFlags) {
     using enum Event;
+    using enum Before;
     const FieldCell c{3, 2};  // under pixel (65, 45)
+    const std::vector<std::string> none;
+    const std::vector<std::string> pasted = {"redraw", "release", "button on"};
     const DispatchCase cases[] = {
-        // Painting, with hooks that leave the flags alone.
-        {"left press paints at once", false, kArmed, Press, kL, 65, 45, {}, c, kArmed},
-        {"left press while held off", false, kHeldOff, Press, kL, 65, 45, {}, {}, kHeldOff},
-        {"middle press", false, kArmed, Press, kM, 65, 45, {}, {}, kArmed},
-        {"middle press re-arms", false, kHeldOff, Press, kM, 65, 45, {}, {}, kArmed},
-        {"right press starts only", false, kArmed, Press, kR, 65, 45, {"start"}, {}, kArmed},
-        {"left drag paints", false, kArmed, Move, kL, 65, 45, {}, c, kArmed},
-        {"left drag while held off", false, kHeldOff, Move, kL, 65, 45, {}, {}, kHeldOff},
-        {"move, no button, re-arms", false, kHeldOff, Move, kNone, 65, 45, {}, {}, kArmed},
-        {"right move re-arms", false, kHeldOff, Move, kR, 65, 45, {}, {}, kArmed},
-        {"middle move re-arms", false, kHeldOff, Move, kM, 65, 45, {}, {}, kArmed},
-        {"right move paints nothing", false, kArmed, Move, kR, 65, 45, {}, {}, kArmed},
-        {"left release", false, kArmed, Release, kL, 65, 45, {}, {}, kArmed},
-        {"release does not re-arm", false, kHeldOff, Release, kNone, 65, 45, {}, {}, kHeldOff},
-        // Selection and paste, with hooks that set the flags as the blocks feature does.
-        {"right press takes anchor",
-         true,
-         kArmed,
+        // Painting.
+        {"left press paints at once", PaintArmed, Press, kL, 65, 45, none, kArmed, c},
+        {"left press while held off", PaintHeldOff, Press, kL, 65, 45, none, kHeldOff},
+        {"middle press", PaintArmed, Press, kM, 65, 45, none, kArmed},
+        {"middle press re-arms", PaintHeldOff, Press, kM, 65, 45, none, kArmed},
+        {"left drag paints", PaintArmed, Move, kL, 65, 45, none, kArmed, c},
+        {"left drag while held off", PaintHeldOff, Move, kL, 65, 45, none, kHeldOff},
+        {"move, no button, re-arms", PaintHeldOff, Move, kNone, 65, 45, none, kArmed},
+        {"right move re-arms", PaintHeldOff, Move, kR, 65, 45, none, kArmed},
+        {"middle move re-arms", PaintHeldOff, Move, kM, 65, 45, none, kArmed},
+        {"right move paints nothing", PaintArmed, Move, kR, 65, 45, none, kArmed},
+        {"left release", PaintArmed, Release, kL, 65, 45, none, kArmed},
+        {"release does not re-arm", PaintHeldOff, Release, kNone, 65, 45, none, kHeldOff},
+        {"release outside a selection", PaintArmed, Release, kR, 65, 45, none, kArmed},
+        // Selection.
+        {"right press selects and holds painting off",
+         PaintArmed,
          Press,
          kR,
          65,
          45,
-         {"start", "anchor 3,2"},
+         {"take"},
+         kSelecting,
          {},
-         kSelecting},
-        {"right press during left drag",
-         true,
-         kArmed,
+         {},
+         SelectionRect{3, 2, 3, 2}},
+        {"right press during a left drag",
+         PaintArmed,
          Press,
          kLR,
          65,
          45,
-         {"start", "anchor 3,2"},
+         {"take"},
+         kSelecting,
          {},
-         kSelecting},
+         {},
+         SelectionRect{3, 2, 3, 2}},
         {"anchor is clamped",
-         true,
-         kArmed,
+         PaintArmed,
          Press,
          kR,
          900,
          -3,
-         {"start", "anchor 17,0"},
-         {},
-         kSelecting},
-        {"press into an open selection",
-         true,
-         kOpening,
-         Press,
-         kL,
-         65,
-         45,
-         {"anchor 3,2"},
-         {},
-         kSelecting},
-        {"right press, selection still open",
-         true,
+         {"take"},
          kSelecting,
+         {},
+         {},
+         SelectionRect{17, 0, 17, 0}},
+        {"right press, selection still open",
+         Selecting,
          Press,
          kR,
          65,
          45,
-         {"extend 3,2"},
-         {},
-         kSelecting},
-        {"left press while selecting", true, kSelecting, Press, kL, 65, 45, {}, {}, kSelecting},
-        {"right drag extends", true, kSelecting, Move, kR, 65, 45, {"extend 3,2"}, {}, kSelecting},
-        {"extension is clamped",
-         true,
+         {"white 1,1 3x2"},
          kSelecting,
+         {},
+         {},
+         SelectionRect{1, 1, 3, 2}},
+        {"left press with the right held extends",
+         Selecting,
+         Press,
+         kLR,
+         65,
+         45,
+         {"white 1,1 3x2"},
+         kSelecting,
+         {},
+         {},
+         SelectionRect{1, 1, 3, 2}},
+        {"left press alone while selecting",
+         Selecting,
+         Press,
+         kL,
+         65,
+         45,
+         none,
+         kSelecting,
+         {},
+         {},
+         SelectionRect{1, 1, 1, 1}},
+        {"right drag extends",
+         Selecting,
+         Move,
+         kR,
+         65,
+         45,
+         {"white 1,1 3x2"},
+         kSelecting,
+         {},
+         {},
+         SelectionRect{1, 1, 3, 2}},
+        {"extension is clamped",
+         Selecting,
          Move,
          kLR,
-         -30,
+         900,
          400,
-         {"extend 0,11"},
-         {},
-         kSelecting},
-        {"left drag while selecting", true, kSelecting, Move, kL, 65, 45, {}, {}, kSelecting},
-        {"no anchor, no extension", true, kOpening, Move, kR, 65, 45, {}, {}, kOpening},
-        {"release ends the selection",
-         true,
+         {"white 1,1 17x11"},
          kSelecting,
+         {},
+         {},
+         SelectionRect{1, 1, 17, 11}},
+        {"left of the anchor is ignored",
+         Selecting,
+         Move,
+         kR,
+         5,
+         85,
+         none,
+         kSelecting,
+         {},
+         {},
+         SelectionRect{1, 1, 1, 1}},
+        {"left drag while selecting", Selecting, Move, kL, 65, 45, none, kSelecting},
+        {"release ends the selection",
+         Selecting,
          Release,
          kR,
          65,
          45,
-         {"end"},
-         {},
+         {"part", "clean", "release", "button on"},
          kSelected},
-        {"any release ends it", true, kSelecting, Release, kNone, 65, 45, {"end"}, {}, kSelected},
-        {"release outside a selection", true, kArmed, Release, kR, 65, 45, {}, {}, kArmed},
-        {"left press pastes", true, kPasteArmed, Press, kL, 65, 45, {"paste 3,2"}, {}, kHeldOff},
-        {"middle press pastes", true, kPasteArmed, Press, kM, 65, 45, {"paste 3,2"}, {}, kHeldOff},
-        {"paste is clamped", true, kPasteArmed, Press, kL, 400, 300, {"paste 17,11"}, {}, kHeldOff},
-        {"right press selects, paste stays armed",
-         true,
-         kPasteArmed,
+        {"any release ends it",
+         Selecting,
+         Release,
+         kNone,
+         65,
+         45,
+         {"part", "clean", "release", "button on"},
+         kSelected},
+        // Paste.
+        {"left press pastes", PasteArmed, Press, kL, 65, 45, pasted, kPasted, {}, c},
+        {"middle press pastes", PasteArmed, Press, kM, 65, 45, pasted, kPasted, {}, c},
+        {"paste is clamped",
+         PasteArmed,
+         Press,
+         kL,
+         400,
+         300,
+         pasted,
+         kPasted,
+         {},
+         FieldCell{17, 11}},
+        {"right press gives the paste up and selects",
+         PasteArmed,
          Press,
          kR,
          65,
          45,
-         {"start", "anchor 3,2"},
+         {"redraw", "release", "button on", "take"},
+         kSelecting,
          {},
-         Flags{false, true, 1, true}},
+         {},
+         SelectionRect{3, 2, 3, 2}},
         {"preview follows the raw pixel",
-         true,
-         kPasteArmed,
+         PasteArmed,
          Move,
          kL,
          -7,
          300,
-         {"preview -7,300"},
-         {},
+         {"cyan 0,15 2x2"},
          kPasteArmed},
-        {"preview does not re-arm",
-         true,
-         kPasteArmed,
+        {"preview left of the view",
+         PasteArmed,
          Move,
          kNone,
-         65,
+         -25,
          45,
-         {"preview 65,45"},
-         {},
+         {"cyan -1,2 2x2"},
          kPasteArmed},
-        {"release while paste armed", true, kPasteArmed, Release, kL, 65, 45, {}, {}, kPasteArmed},
+        {"preview does not re-arm", PasteArmed, Move, kNone, 65, 45, {"cyan 3,2 2x2"}, kPasteArmed},
+        {"release while paste armed", PasteArmed, Release, kL, 65, 45, none, kPasteArmed},
     };
     for (const DispatchCase& k : cases) {
-        EditorState s;
-        s.part.set(kPart);
-        setFlags(s, k.before);
-        RecordingPainter painter;
-        ScriptedBlocks blocks(s, k.acting);
-        MouseActivity activity(s, painter, blocks);
+        SCOPED_TRACE(k.name);
+        BlockDesk d;
+        d.s.part.set(kPart);
+        prepare(d, k.before);
+        const CellGrid before = d.s.cells;
 
-        send(activity, k.event, k.buttons, k.x, k.y);
+        send(d.mouse, k.event, k.buttons, k.x, k.y);
 
-        EXPECT_EQ(blocks.calls, k.calls) << k.name;
-        EXPECT_EQ(flagsOf(s), k.after) << k.name;
-        CellGrid expected;
+        EXPECT_EQ(d.log, k.log);
+        EXPECT_EQ(flagsOf(d), k.after);
+        EXPECT_EQ(d.pictures.misuses, 0);
+        EXPECT_EQ(d.window.buttonArmed, d.blocks.pasteArmed());
+        if (k.selection) {
+            EXPECT_EQ(d.blocks.selection(), *k.selection);
+        }
+        CellGrid expected = before;
         std::vector<PaintedTile> tiles;
         if (k.painted) {
             expected.set(k.painted->column, k.painted->row, kPart);
             tiles.push_back({*k.painted, 6, 2});
         }
-        EXPECT_EQ(s.cells, expected) << k.name;
-        EXPECT_EQ(painter.tiles, tiles) << k.name;
-        EXPECT_EQ(s.modified, k.painted.has_value()) << k.name;
-        EXPECT_EQ(s.undo, CellGrid{}) << k.name;  // painting takes no undo point
+        if (k.pastedAt) {
+            for (int i = 0; i < 2; ++i) {
+                for (int j = 0; j < 2; ++j) {
+                    const int column = k.pastedAt->column + i, row = k.pastedAt->row + j;
+                    if (isFieldCell(column, row)) expected.set(column, row, kBlockCode);
+                }
+            }
+        }
+        EXPECT_EQ(d.s.cells, expected);
+        EXPECT_EQ(d.painter.tiles, tiles);
+        EXPECT_EQ(d.s.modified, k.painted.has_value());
+        EXPECT_EQ(d.s.undo, CellGrid{});  // neither painting nor blocks take an undo point
     }
 }
 
-// A map view with the default block hooks, painting the key wall: what painting alone does.
+// A session painting the key wall.
 class Painting : public ::testing::Test {
   protected:
-    Painting() { s.part.set(kPart); }
+    Painting() { d.s.part.set(kPart); }
 
-    EditorState s;
-    RecordingPainter painter;
-    BlockActivity defaults;
-    MouseActivity activity{s, painter, defaults};
+    BlockDesk d;
+    EditorState& s = d.s;
+    RecordingPainter& painter = d.painter;
+    MouseActivity& activity = d.mouse;
 };
 
-TEST_F(Painting, WithTheDefaultHooksARightPressAloneChangesNothing) {
+TEST_F(Painting, ARightClickAfterALoadLetsNoLeftPressPaintBeforeAMove) {
+    s.paintArmed = false;  // as a load leaves it
     activity.press(kR, 65, 45);
-    activity.move(kR, 125, 85);
-    activity.release(kNone, 125, 85);
-
-    EXPECT_EQ(flagsOf(s), kArmed);
-    EXPECT_EQ(s.cells, CellGrid{});
+    activity.release(kNone, 65, 45);
+    activity.press(kL, 65, 45);
     EXPECT_TRUE(painter.tiles.empty());
-    EXPECT_FALSE(s.modified);
+    EXPECT_EQ(s.cells, CellGrid{});
+
+    activity.release(kNone, 65, 45);
+    activity.move(kNone, 65, 45);
+    activity.press(kL, 65, 45);
+    // The right click picked the empty cell's part.
+    EXPECT_EQ(painter.tiles, (std::vector<PaintedTile>{{{3, 2}, 0, 0}}));
 }
 
 TEST_F(Painting, DragPaintsOnlyTheCellsMovesArriveIn) {
@@ -337,17 +372,14 @@ TEST(MouseActivity, ADragPastAnEdgePaintsTheEdgeCellAndNeverTheRing) {
         {-19, -19, {0, 0}},  {-25, -25, {0, 0}}, {359, 239, {17, 11}}, {360, 240, {17, 11}},
     };
     for (const Case& c : cases) {
-        EditorState s;
-        s.part.set(kPart);
-        RecordingPainter painter;
-        BlockActivity defaults;
-        MouseActivity activity(s, painter, defaults);
-        activity.press(kL, 180, 120);
-        activity.move(kL, c.x, c.y);
-        ASSERT_EQ(painter.tiles.size(), 2u);
-        EXPECT_EQ(painter.tiles[1].cell, c.cell) << c.x << "," << c.y;
-        EXPECT_EQ(s.cells.at(c.cell.column, c.cell.row), kPart) << c.x << "," << c.y;
-        EXPECT_TRUE(sameRing(s.cells, CellGrid{})) << c.x << "," << c.y;
+        BlockDesk d;
+        d.s.part.set(kPart);
+        d.mouse.press(kL, 180, 120);
+        d.mouse.move(kL, c.x, c.y);
+        ASSERT_EQ(d.painter.tiles.size(), 2u);
+        EXPECT_EQ(d.painter.tiles[1].cell, c.cell) << c.x << "," << c.y;
+        EXPECT_EQ(d.s.cells.at(c.cell.column, c.cell.row), kPart) << c.x << "," << c.y;
+        EXPECT_TRUE(sameRing(d.s.cells, CellGrid{})) << c.x << "," << c.y;
     }
 }
 
@@ -376,15 +408,12 @@ TEST(MouseActivity, PaintingPlacesTheCurrentCodeWithItsOwnTile) {
         int tileColumn, tileRow;
     };
     for (const Case& c : {Case{0, 0, 0}, Case{7, 7, 0}, Case{36, 6, 3}, Case{57, 7, 5}}) {
-        EditorState s;
-        s.cells.set(4, 4, 99);
-        s.part.set(c.code);
-        RecordingPainter painter;
-        BlockActivity defaults;
-        MouseActivity activity(s, painter, defaults);
-        activity.press(kL, 90, 90);
-        EXPECT_EQ(s.cells.at(4, 4), c.code);
-        EXPECT_EQ(painter.tiles, (std::vector<PaintedTile>{{{4, 4}, c.tileColumn, c.tileRow}}));
+        BlockDesk d;
+        d.s.cells.set(4, 4, 99);
+        d.s.part.set(c.code);
+        d.mouse.press(kL, 90, 90);
+        EXPECT_EQ(d.s.cells.at(4, 4), c.code);
+        EXPECT_EQ(d.painter.tiles, (std::vector<PaintedTile>{{{4, 4}, c.tileColumn, c.tileRow}}));
     }
 }
 
@@ -403,13 +432,8 @@ TEST_F(Painting, AfterPaintingIsHeldOffOnlyAMoveWithTheLeftButtonUpReArmsIt) {
     EXPECT_EQ(painter.tiles, (std::vector<PaintedTile>{{{6, 0}, 6, 2}}));
 }
 
-TEST(MouseActivity, TheDragAfterAPastePaintsNothing) {
-    EditorState s;
-    s.part.set(kPart);
-    setFlags(s, kPasteArmed);
-    RecordingPainter painter;
-    ScriptedBlocks blocks(s, true);
-    MouseActivity activity(s, painter, blocks);
+TEST_F(Painting, TheDragAfterAPastePaintsNothing) {
+    prepare(d, Before::PasteArmed);
 
     activity.press(kL, 65, 45);
     activity.move(kL, 105, 45);
@@ -417,17 +441,11 @@ TEST(MouseActivity, TheDragAfterAPastePaintsNothing) {
     EXPECT_TRUE(painter.tiles.empty());
     activity.move(kNone, 105, 45);
     activity.move(kL, 145, 45);
-    EXPECT_EQ(blocks.calls, (std::vector<std::string>{"paste 3,2"}));
+    EXPECT_EQ(s.cells.at(4, 3), kBlockCode);  // the paste at (3, 2)
     EXPECT_EQ(painter.tiles, (std::vector<PaintedTile>{{{7, 2}, 6, 2}}));
 }
 
-TEST(MouseActivity, ARightPressStopsAPaintDragUntilTheLeftButtonIsUpAndMoved) {
-    EditorState s;
-    s.part.set(kPart);
-    RecordingPainter painter;
-    ScriptedBlocks blocks(s, true);
-    MouseActivity activity(s, painter, blocks);
-
+TEST_F(Painting, ARightPressStopsAPaintDragUntilTheLeftButtonIsUpAndMoved) {
     activity.press(kL, 5, 5);
     activity.move(kL, 25, 5);
     activity.press(kLR, 45, 25);
@@ -440,7 +458,8 @@ TEST(MouseActivity, ARightPressStopsAPaintDragUntilTheLeftButtonIsUpAndMoved) {
     activity.move(kNone, 125, 65);
     activity.press(kL, 145, 65);
     EXPECT_EQ(painter.tiles.back(), (PaintedTile{{7, 3}, 6, 2}));
-    EXPECT_EQ(blocks.calls, (std::vector<std::string>{"start", "anchor 2,1", "extend 4,3", "end"}));
+    EXPECT_EQ(d.blocks.selection(), (SelectionRect{2, 1, 4, 3}));
+    EXPECT_TRUE(d.blocks.blockCopied());
 }
 
 }  // namespace
