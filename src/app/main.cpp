@@ -2,7 +2,6 @@
 
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
-#include "app/programfolder.h"
 #include "app/qtuserdialogs.h"
 #include "app/quorlapplication.h"
 #include "app/singleinstance.h"
@@ -16,9 +15,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("quorl-editor"));
     quorl::SystemTimerDevice timer;
     quorl::RuntimeState runtime;
-    // The system's own record of the path, as bytes: Qt's gives up on a folder name that is not
-    // valid UTF-8.
-    quorl::runtimeStartup(runtime, quorl::executablePath(), timer);
+    quorl::runtimeStartup(runtime, timer);
 
     auto instance = quorl::SingleInstanceLock::tryAcquire(quorl::instanceLockFolder());
     if (instance.anotherInstanceRuns) {

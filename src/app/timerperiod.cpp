@@ -29,6 +29,10 @@ void runtimeStartup(RuntimeState& state, const std::string& executablePath, Time
     timer.beginPeriod(minPeriod);
 }
 
+void runtimeStartup(RuntimeState& state, TimerDevice& timer) {
+    runtimeStartup(state, executablePath(), timer);
+}
+
 void runtimeExit(const RuntimeState& state, TimerDevice& timer) {
     if (state.timerPeriod != -1) {
         timer.endPeriod(static_cast<std::uint32_t>(state.timerPeriod));

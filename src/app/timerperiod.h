@@ -32,6 +32,9 @@ struct RuntimeState {
 };
 
 void runtimeStartup(RuntimeState& state, const std::string& executablePath, TimerDevice& timer);
+// The same for the running program, whose path the system gives as bytes: Qt's own gives up on a
+// folder name that is not valid UTF-8.
+void runtimeStartup(RuntimeState& state, TimerDevice& timer);
 // Gives back what runtimeStartup requested; call it once per start-up.
 void runtimeExit(const RuntimeState& state, TimerDevice& timer);
 

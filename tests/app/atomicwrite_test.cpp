@@ -129,6 +129,22 @@ TEST_F(AtomicWrite, CreatesOrReplacesTheWholeFile) {
     EXPECT_EQ(namesIn(mFolder), std::vector<std::string>{"a.LVX"});
 }
 
+TEST_F(AtomicWrite, ANewFileTakesTheUmaskAndAReplacedOneKeepsItsMode) {
+    auto modeOf = [](const std::string& path) {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 07777;
+    };
+    const mode_t umask = ::umask(027);
+    const std::string path = mFolder + "/a.LVX";
+    writeFileAtomically(path, mNew);
+    EXPECT_EQ(modeOf(path), 0640u);
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+    writeFileAtomically(path, mOld);
+    EXPECT_EQ(modeOf(path), 0604u);
+    ::umask(umask);
+}
+
 TEST_F(AtomicWrite, MissingFolderIsNotFoundAndIsNotCreated) {
     const std::string missing = mFolder + "/missing";
     EXPECT_EQ(writeError(missing + "/a.LVX", mNew), "ファイルが見つかりません");

@@ -9,7 +9,7 @@
 int main() {
     quorl::SystemTimerDevice timer;
     quorl::RuntimeState runtime;
-    quorl::runtimeStartup(runtime, quorl::executablePath(), timer);
+    quorl::runtimeStartup(runtime, timer);
     std::cout << runtime.programFolder << '\n'
               << quorl::firstStageFolder(runtime.programFolder, quorl::workingFolder()) << '\n'
               << quorl::findPlayableGame(runtime.programFolder, "/nonexistent/").has_value()

@@ -307,13 +307,19 @@ TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
     }
 }
 
-TEST_F(StageFileOnDisk, LayoutComesFromTheSizeOfTheOpenedFile) {
+TEST_F(StageFileOnDisk, SizeOfTheOpenedFileChoosesTheLayoutAndBoundsTheName) {
     // A legacy size read from disk, and a current-format file cut inside its name.
     EXPECT_EQ(readStageFile(writeFile("old.LVX", Bytes(280, 1)), CellGrid{}).cells.at(18, 11),
               part::kLegacyMarker);
     Bytes cut = currentFormatFile(0, 2, 10, "0123456789");
     cut.resize(300 + 9);
     EXPECT_EQ(readError(writeFile("cut.LVX", cut)), kReadPastEnd);
+    // A damaged length far past the end of a small file is never allocated for.
+    const std::string damaged =
+        writeFile("damaged.LVX", currentFormatFile(0, 2, 0x7FFFFFF0, "abc"));
+    gLargestAllocation = 0;
+    EXPECT_EQ(readError(damaged), kReadPastEnd);
+    EXPECT_LE(gLargestAllocation, 4 * std::size_t{300});
 }
 
 TEST_F(StageFileOnDisk, FolderPipeAndMissingFileAreTheUsersErrors) {
