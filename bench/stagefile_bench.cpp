@@ -68,7 +68,7 @@ std::vector<std::uint8_t> readPlain(const std::string& path) {
 }
 
 // What a safe save needs at the least: a new file, its data on the disk, a rename over the old.
-// The sync matches the fdatasync() that the atomic writer's commit makes.
+// The sync matches the fdatasync() that the atomic writer makes before its rename.
 void writePlain(const std::string& path, const std::vector<std::uint8_t>& bytes, bool sync) {
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

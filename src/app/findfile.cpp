@@ -22,8 +22,10 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder,
     if (FileIsThere(folder + name)) return folder + name;
     std::optional<std::string> found;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string candidate = entry.path().filename().string();
+    // A folder that cannot be listed, or stops listing half-way, hides what it did not show.
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string candidate = entry->path().filename().string();
         if (!sameIgnoringCase(candidate, name) || !FileIsThere(folder + candidate)) continue;
         if (!found || folder + candidate < *found) found = folder + candidate;
     }

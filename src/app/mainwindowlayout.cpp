@@ -6,6 +6,8 @@
 #include "app/captionfit.h"
 #include "app/mainwindow.h"
 #include "app/returnpress.h"
+#include "stage/difficulty.h"
+#include "stage/startupattributes.h"
 
 namespace quorl {
 namespace {
@@ -139,9 +141,11 @@ void TMEdit::createControls() {
                              QStringLiteral("キャラの出現場所。面に一つだけ。"));
     ExitQ = makeIndicator(this, "ExitQ", QStringLiteral("出口"), {395, 369, 57, 17},
                           QStringLiteral("出口か、出口壁。面に一つだけ。"));
+    const StageAttributes startup = startupAttributes();
     Center =
         place(new QCheckBox(QStringLiteral("センタリング"), this), "Center", {362, 394, 85, 15},
               QStringLiteral("これがＯＮの時には、実行時に横方向に中心あわせされます。"));
+    Center->setChecked(startup.centred);
 
     AllOver = makeButton(this, "AllOver", QStringLiteral("終わる"), {385, 413, 71, 28},
                          QStringLiteral("エディタを終了します。データは保存しときましょう。"));
@@ -169,16 +173,16 @@ void TMEdit::createControls() {
 
     Image4 = makePicture(this, "Image4", {8, 365, 32, 32}, ":/image4.png");
 
-    NEH = new RadioGroup(QStringLiteral("Difficulty"),
-                         {QStringLiteral("Tiny"), QStringLiteral("Easy"), QStringLiteral("Normal"),
-                          QStringLiteral("Hard"), QStringLiteral("Super"), QStringLiteral("Hyper")},
-                         3, {6, 407, 200, 53}, this);
+    QStringList difficulties;
+    for (const char* name : kDifficultyNames) difficulties << QString::fromLatin1(name);
+    NEH = new RadioGroup(QStringLiteral("Difficulty"), difficulties, 3, {6, 407, 200, 53}, this);
     NEH->setObjectName(QStringLiteral("NEH"));
     NEH->setToolTip(QStringLiteral("TINYのみ、面開始時から出口壁が判ります"));
-    NEH->setItemIndex(2);
+    NEH->setItemIndex(startup.difficulty);
 
     Label2 = place(new QLabel(QStringLiteral("Your Name"), this), "Label2", {211, 408, 56, 12});
-    Edit1 = place(new QLineEdit(QStringLiteral("Default Constructor"), this), "Edit1",
+    // The start-up name is ASCII, so its code page 932 bytes read the same as text.
+    Edit1 = place(new QLineEdit(QString::fromStdString(startup.authorName), this), "Edit1",
                   {210, 423, 166, 20},
                   QStringLiteral("面に埋めこめる作者の名前です。全角文字と半角カナは使えません。"));
     Edit1->setMaxLength(std::numeric_limits<int>::max());  // an author name has no length limit

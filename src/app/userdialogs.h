@@ -11,8 +11,8 @@ struct FileDialogRequest {
     QStringList nameFilters;  // e.g. "Quorl MapFile (*.LVX)"
     QString defaultSuffix;
     QString presetPath;  // folder + file name offered when the dialog opens
-    QString activeNameFilter =
-        {};  // one of nameFilters, active when the dialog opens; empty: the first
+    // One of nameFilters, active when the dialog opens; empty: the first.
+    QString activeNameFilter = {};
 };
 
 // Everything the window asks of the user; the program answers with Qt dialogs, tests with a script.

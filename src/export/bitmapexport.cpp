@@ -17,11 +17,15 @@ std::string bitmapPathFor(const std::string& stagePath) {
 }
 
 void writeBitmapFile(const QImage& picture, const std::string& path) {
+    writePictureFile(picture, path, "BMP");
+}
+
+void writePictureFile(const QImage& picture, const std::string& path, const char* format) {
     // Qt writes 24 bits per pixel for a picture of this format, whatever the display's depth.
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     QByteArray encoded;
     QBuffer buffer(&encoded);
-    if (!buffer.open(QIODevice::WriteOnly) || !rgb.save(&buffer, "BMP")) {
+    if (!buffer.open(QIODevice::WriteOnly) || !rgb.save(&buffer, format)) {
         throw IoError::fromErrno(EIO);
     }
     writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(encoded.constData()),

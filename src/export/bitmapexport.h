@@ -12,4 +12,7 @@ std::string bitmapPathFor(const std::string& stagePath);
 // write is atomic: on failure an earlier file is intact and IoError carries the user's text.
 void writeBitmapFile(const QImage& picture, const std::string& path);
 
+// The same for another format that QImage writes ("PNG"): 24 bits per pixel, written atomically.
+void writePictureFile(const QImage& picture, const std::string& path, const char* format);
+
 }  // namespace quorl

@@ -46,15 +46,27 @@ class Converter {
 
 }  // namespace
 
-std::string decodeCp932(std::string_view bytes) {
+void decodeCp932(std::string_view bytes, const std::function<void(std::string_view)>& text,
+                 const std::function<void(unsigned char)>& invalidByte) {
     Converter converter("UTF-8", "CP932");
-    std::string text;
-    text.reserve(bytes.size());
+    std::string run;
     // An invalid or truncated sequence costs one byte; the bytes after it are tried afresh.
-    while (!converter.convert(bytes, text)) {
-        text.append(kReplacement);
+    for (;;) {
+        run.clear();
+        const bool whole = converter.convert(bytes, run);
+        if (!run.empty()) text(run);
+        if (whole) return;
+        invalidByte(static_cast<unsigned char>(bytes.front()));
         bytes.remove_prefix(1);
     }
+}
+
+std::string decodeCp932(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    decodeCp932(
+        bytes, [&](std::string_view run) { text.append(run); },
+        [&](unsigned char) { text.append(kReplacement); });
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@ namespace quorl {
 // Decodes code page 932 bytes for display; each byte that is not valid code page 932 decodes to
 // U+FFFD. Never throws for any input.
 std::string decodeCp932(std::string_view bytes);
+
+// The same decoding piece by piece, for callers that must show every byte: runs that decode go to
+// `text` as UTF-8, and each byte that does not decode goes to `invalidByte` on its own.
+void decodeCp932(std::string_view bytes, const std::function<void(std::string_view)>& text,
+                 const std::function<void(unsigned char)>& invalidByte);
 
 // Encodes UTF-8 text to code page 932; nullopt when a character has no code page 932 form (or the
 // text is not valid UTF-8).

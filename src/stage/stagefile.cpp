@@ -98,6 +98,14 @@ void readExactly(int fd, std::vector<std::uint8_t>& out, std::size_t count) {
     }
 }
 
+// Sizes between the legacy ones select the next larger layout and then fail at the end of the file.
+StageLayout layoutOfSize(std::uint64_t size) {
+    if (size > kFullLegacySize) return StageLayout::current;
+    if (size > kNarrowLegacySize) return StageLayout::legacy280;
+    if (size == kShortLegacySize) return StageLayout::legacy247;
+    return StageLayout::legacy266;
+}
+
 // The layout follows the file's size; bytes holds its beginning, as much as the layout reads.
 LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
                         const CellGrid& current) {
@@ -106,7 +114,7 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
     const bool hasHeader = size > kFullLegacySize;
 
     ByteReader reader(bytes);
-    LoadedStage stage{current, kNormalDifficulty, std::nullopt, std::nullopt};
+    LoadedStage stage{layoutOfSize(size), current, kNormalDifficulty, std::nullopt, std::nullopt};
     if (hasHeader) {
         stage.centred = reader.readInt32() == kCentred;
         reader.readUint32();  // field width and height: always 18 x 12, never checked
@@ -128,6 +136,11 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
 }
 
 }  // namespace
+
+StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttributes& before) {
+    return {loaded.centred.value_or(before.centred), loaded.difficulty,
+            loaded.authorName.value_or(before.authorName)};
+}
 
 LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current) {
     return decodeStage(bytes, bytes.size(), current);

@@ -17,13 +17,20 @@ struct StageAttributes {
     std::string authorName;  // code page 932 bytes
 };
 
+// The current format has a header; the three header-less legacy layouts are named by their size.
+enum class StageLayout { current, legacy247, legacy266, legacy280 };
+
 // What a load replaces. Legacy layouts leave centring and the author name as they were: nullopt.
 struct LoadedStage {
+    StageLayout layout = StageLayout::current;
     CellGrid cells;
     int difficulty = 2;
     std::optional<bool> centred;
     std::optional<std::string> authorName;
 };
+
+// The attributes the window shows after a load, given those it showed before.
+StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttributes& before);
 
 // Decodes a whole stage file. `current` supplies the cells outside a legacy layout's block, which
 // keep their values. Throws IoError::readPastEnd() for a file that ends early, a damaged name

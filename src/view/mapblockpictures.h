@@ -20,7 +20,6 @@ class MapBlockPictures : public BlockPictures {
     void showFrame(CellBox box, FrameKind kind) override;
     void showClean() override;
 
-    bool holdsPictures() const { return mClean.has_value(); }
     // The map view's picture without any selection or paste frame.
     const QImage& framelessPicture() const;
 

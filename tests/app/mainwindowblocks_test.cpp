@@ -121,6 +121,35 @@ TEST_F(BlockWindowTest, ARightPressWhileAPasteIsArmedDisarmsItAndSelectsAFreshPi
     EXPECT_EQ(shown(), gridPicture());
 }
 
+// Counts the map view's paint events.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(BlockWindowTest, SelectionAndPreviewMovesRepaintTheViewBeforeTheHandlerReturns) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    window.Vmap->installEventFilter(&counter);
+
+    QTest::mousePress(window.Vmap, Qt::RightButton, {}, QPoint(25, 25));
+    moveTo({85, 65}, Qt::RightButton);
+    EXPECT_EQ(counter.paints, 1);  // no event loop has run in between
+    QTest::mouseRelease(window.Vmap, Qt::RightButton, {}, QPoint(85, 65));
+    QTest::mouseClick(window.ToPaste, Qt::LeftButton);
+    counter.paints = 0;
+    moveTo({125, 105});
+    EXPECT_EQ(counter.paints, 1);
+}
+
 TEST_F(BlockWindowTest, APickedCodeWithoutATileShowsTheUnknownTileAndPaintsThatCode) {
     window.state().cells.set(4, 4, 45);
     window.RedrawMapView();

@@ -363,6 +363,43 @@ TEST_F(GameWindowTest, TheBitmapHoldsTheViewsPixelsBesideTheStageFile) {
     EXPECT_EQ(window.state().fileName, "s1.LVX");
 }
 
+TEST_F(GameWindowTest, TheBitmapNeverHoldsASelectionOrPasteFrame) {
+    load("s1.LVX");
+    const QImage clean = window.mapView().image();
+    const auto moveTo = [&](QPoint to, Qt::MouseButtons buttons) {
+        QMouseEvent move(QEvent::MouseMove, to, window.Vmap->mapToGlobal(to), Qt::NoButton, buttons,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(window.Vmap, &move);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> frame;  // leaves a frame on the view
+    };
+    const Step steps[] = {
+        {"a selection being dragged",
+         [&] {
+             QTest::mousePress(window.Vmap, Qt::RightButton, {}, QPoint(25, 25));
+             moveTo({85, 65}, Qt::RightButton);
+         }},
+        {"a paste armed over the view",
+         [&] {
+             QTest::mouseRelease(window.Vmap, Qt::RightButton, {}, QPoint(85, 65));
+             QTest::mouseClick(window.ToPaste, Qt::LeftButton);
+             moveTo({125, 105}, Qt::NoButton);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.frame();
+        ASSERT_NE(window.mapView().image(), clean) << "no frame on the view";
+        std::filesystem::remove(stageFolder + "s1.BMP");
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(dialogs.errors.empty());
+        EXPECT_EQ(BmpFile(stageFolder + "s1.BMP").firstDifference(clean), QPoint(-1, -1));
+        EXPECT_NE(window.mapView().image(), clean) << "the frame stays on the view";
+    }
+}
+
 TEST_F(GameWindowTest, TheBitmapReplacesAnEarlierOneWithoutAsking) {
     load("stage");
     std::ofstream(stageFolder + "stage.BMP") << "an older picture";

@@ -1,0 +1,61 @@
+#include "tool/checkcommand.h"
+
+#include "edit/placement.h"
+#include "tool/exitstatus.h"
+#include "tool/jsonline.h"
+#include "tool/packreader.h"
+
+namespace quorl {
+namespace {
+
+// The rules in the order the window's indicators stand, each held exactly when its box is ticked.
+struct PlacementRule {
+    const char* id;
+    const char* statement;
+    int PlacementCounts::*count;
+    bool PlacementTicks::*holds;
+};
+
+constexpr PlacementRule kRules[] = {
+    {"entrance", "exactly one entrance", &PlacementCounts::entrances, &PlacementTicks::entrance},
+    {"exit", "exactly one exit or exit wall", &PlacementCounts::exits, &PlacementTicks::exit},
+    {"key", "exactly one key or key wall", &PlacementCounts::keys, &PlacementTicks::key},
+};
+
+}  // namespace
+
+int checkStages(const std::vector<std::string>& paths, bool json, std::ostream& out,
+                std::ostream& err) {
+    bool anyBroken = false;
+    const bool allRead =
+        readPack(paths, json, out, err, [&](const std::string& path, const LoadedStage& stage) {
+            const PlacementCounts counts = countPlacements(stage.cells);
+            const PlacementTicks ticks = placementTicks(counts);
+            std::string brokenText;
+            std::string brokenIds;
+            for (const PlacementRule& rule : kRules) {
+                if (ticks.*rule.holds) continue;
+                brokenText += (brokenText.empty() ? "" : "; ") + std::string(rule.statement) +
+                              " (found " + std::to_string(counts.*rule.count) + ")";
+                brokenIds += (brokenIds.empty() ? "" : ",") + jsonString(rule.id);
+            }
+            anyBroken = anyBroken || !brokenText.empty();
+            if (json) {
+                out << JsonLine()
+                           .add("file", path)
+                           .add("ok", brokenText.empty())
+                           .add("entrances", counts.entrances)
+                           .add("exits", counts.exits)
+                           .add("keys", counts.keys)
+                           .addRaw("broken", "[" + brokenIds + "]")
+                           .text()
+                    << '\n';
+            } else if (!brokenText.empty()) {
+                out << path << ": " << brokenText << '\n';
+            }
+        });
+    if (!allRead) return kExitFailed;
+    return anyBroken ? kExitRuleBroken : kExitAllHold;
+}
+
+}  // namespace quorl

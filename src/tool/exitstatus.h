@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+namespace quorl {
+
+// What the tool's exit status tells a script.
+enum ExitStatus : int {
+    kExitAllHold = 0,
+    kExitRuleBroken = 1,
+    kExitFailed = 2,  // a file could not be read or written, or the command line was wrong
+};
+
+// "quorl-stage: PATH: TEXT" on standard error; the path is written byte for byte.
+void reportFailure(std::ostream& err, std::string_view path, std::string_view text);
+
+}  // namespace quorl

@@ -1,0 +1,125 @@
+#include "tool/infocommand.h"
+
+#include <map>
+
+#include "edit/placement.h"
+#include "stage/difficulty.h"
+#include "stage/partcodes.h"
+#include "tool/authorname.h"
+#include "tool/exitstatus.h"
+#include "tool/jsonline.h"
+#include "tool/packreader.h"
+
+namespace quorl {
+namespace {
+
+const char* layoutName(StageLayout layout) {
+    switch (layout) {
+        case StageLayout::current:
+            return "current";
+        case StageLayout::legacy247:
+            return "legacy 247";
+        case StageLayout::legacy266:
+            return "legacy 266";
+        case StageLayout::legacy280:
+            return "legacy 280";
+    }
+    return "?";
+}
+
+std::string cellText(const std::pair<int, int>& cell) {
+    return "(" + std::to_string(cell.first) + "," + std::to_string(cell.second) + ")";
+}
+
+std::string unpickableText(const std::vector<UnpickableCode>& codes) {
+    if (codes.empty()) return "none";
+    std::string text;
+    for (const UnpickableCode& code : codes) {
+        text += (text.empty() ? "" : "; ") + std::to_string(code.code) + " at";
+        for (const auto& cell : code.cells) text += " " + cellText(cell);
+    }
+    return text;
+}
+
+std::string unpickableJson(const std::vector<UnpickableCode>& codes) {
+    std::string json = "[";
+    for (const UnpickableCode& code : codes) {
+        std::string cells = "[";
+        for (const auto& [column, row] : code.cells) {
+            cells += (cells.size() > 1 ? ",[" : "[") + std::to_string(column) + "," +
+                     std::to_string(row) + "]";
+        }
+        json += (json.size() > 1 ? "," : "") +
+                JsonLine().add("code", code.code).addRaw("cells", cells + "]").text();
+    }
+    return json + "]";
+}
+
+void writeText(std::ostream& out, const std::string& path, const LoadedStage& stage,
+               const PlacementCounts& counts, const std::vector<UnpickableCode>& codes) {
+    out << path << '\n';
+    out << "  layout: " << layoutName(stage.layout) << '\n';
+    out << "  difficulty: " << kDifficultyNames[stage.difficulty] << '\n';
+    out << "  centring: "
+        << (!stage.centred   ? "not stored"
+            : *stage.centred ? "on"
+                             : "off")
+        << '\n';
+    out << "  author: " << (stage.authorName ? shownAuthorName(*stage.authorName) : "not stored")
+        << '\n';
+    out << "  entrances: " << counts.entrances << '\n';
+    out << "  exits and exit walls: " << counts.exits << '\n';
+    out << "  keys and key walls: " << counts.keys << '\n';
+    out << "  codes outside the pickable parts: " << unpickableText(codes) << '\n';
+}
+
+void writeJson(std::ostream& out, const std::string& path, const LoadedStage& stage,
+               const PlacementCounts& counts, const std::vector<UnpickableCode>& codes) {
+    JsonLine line;
+    line.add("file", path)
+        .add("layout", layoutName(stage.layout))
+        .add("difficulty", kDifficultyNames[stage.difficulty])
+        .add("centring", stage.centred);
+    if (stage.authorName) {
+        line.add("author", shownAuthorName(*stage.authorName));
+    } else {
+        line.addNull("author");
+    }
+    line.add("entrances", counts.entrances)
+        .add("exits", counts.exits)
+        .add("keys", counts.keys)
+        .addRaw("unpickable", unpickableJson(codes));
+    out << line.text() << '\n';
+}
+
+}  // namespace
+
+std::vector<UnpickableCode> unpickableCodes(const CellGrid& cells) {
+    std::map<int, std::vector<std::pair<int, int>>> byCode;
+    for (int column = kMinColumn; column <= kMaxColumn; ++column) {
+        for (int row = kMinRow; row <= kMaxRow; ++row) {
+            const int code = cells.at(column, row);
+            if (!isPickable(code)) byCode[code].emplace_back(column, row);
+        }
+    }
+    std::vector<UnpickableCode> codes;
+    for (auto& [code, where] : byCode) codes.push_back({code, std::move(where)});
+    return codes;
+}
+
+int showStageInfo(const std::vector<std::string>& paths, bool json, std::ostream& out,
+                  std::ostream& err) {
+    const bool allRead =
+        readPack(paths, json, out, err, [&](const std::string& path, const LoadedStage& stage) {
+            const PlacementCounts counts = countPlacements(stage.cells);
+            const std::vector<UnpickableCode> codes = unpickableCodes(stage.cells);
+            if (json) {
+                writeJson(out, path, stage, counts, codes);
+            } else {
+                writeText(out, path, stage, counts, codes);
+            }
+        });
+    return allRead ? kExitAllHold : kExitFailed;
+}
+
+}  // namespace quorl

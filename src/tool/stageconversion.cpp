@@ -1,0 +1,28 @@
+#include "tool/stageconversion.h"
+
+#include <optional>
+
+#include "stage/ioerror.h"
+#include "tool/exitstatus.h"
+
+namespace quorl {
+
+int convertStage(const std::string& file, const std::string& output, std::ostream& err,
+                 const std::function<void(const LoadedStage&, const std::string& output)>& write) {
+    std::optional<LoadedStage> stage;
+    try {
+        stage = readStageFile(file, CellGrid{});
+    } catch (const IoError& error) {
+        reportFailure(err, file, error.what());
+        return kExitFailed;
+    }
+    try {
+        write(*stage, output);
+    } catch (const IoError& error) {
+        reportFailure(err, output, error.what());
+        return kExitFailed;
+    }
+    return kExitAllHold;
+}
+
+}  // namespace quorl

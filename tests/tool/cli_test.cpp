@@ -1,0 +1,141 @@
+// The built quorl-stage as a script runs it: arguments as raw bytes, no display, the exit status.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../support/scratchfolder.h"
+#include "stage/partcodes.h"
+#include "stagefixtures.h"
+
+namespace quorl {
+namespace {
+
+class Cli : public ::testing::Test {
+  protected:
+    // Runs the tool with exactly these argument bytes and an environment without any display.
+    CommandOutput run(const std::vector<std::string>& arguments) {
+        const std::string outPath = mFolder.path() + "/.stdout";
+        const std::string errPath = mFolder.path() + "/.stderr";
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        std::vector<std::string> all = {QUORL_STAGE_TOOL};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::string path = "PATH=/usr/bin:/bin";
+        char* envp[] = {path.data(), nullptr};
+        pid_t pid = 0;
+        int status = -1;
+        if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp) == 0) {
+            ::waitpid(pid, &status, 0);
+        }
+        posix_spawn_file_actions_destroy(&files);
+        const Bytes out = readBytes(outPath);
+        const Bytes err = readBytes(errPath);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(out.begin(), out.end()),
+                std::string(err.begin(), err.end())};
+    }
+
+    std::string path(const std::string& name) const { return mFolder.path() + "/" + name; }
+
+    ScratchFolder mFolder{"quorl-cli"};
+};
+
+TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
+    writeBytes(path("s.LVX"), stageFile(CellGrid{}));
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string outStart;
+        std::string errStart;
+    };
+    const Case cases[] = {
+        {"tool help", {"--help"}, 0, "Usage: ", ""},
+        {"version", {"--version"}, 0, "quorl-stage 1.0\n", ""},
+        {"check help", {"check", "--help"}, 0, "Usage: quorl-stage check [--json] PATH...\n", ""},
+        {"info help", {"info", "-h"}, 0, "Usage: quorl-stage info [--json] PATH...\n", ""},
+        {"render help", {"render", "--help"}, 0, "Usage: quorl-stage render FILE -o OUT\n", ""},
+        {"upgrade help", {"upgrade", "--help"}, 0, "Usage: quorl-stage upgrade FILE -o OUT\n", ""},
+        {"no command", {}, 2, "", "quorl-stage: name a command"},
+        {"Qt's --help-all is no option here", {"--help-all"}, 2, "", "quorl-stage: Unknown option"},
+        {"unknown command", {"frob", "s.LVX"}, 2, "", "quorl-stage: unknown command 'frob'."},
+        {"unknown option",
+         {"check", "--frob", path("s.LVX")},
+         2,
+         "",
+         "quorl-stage: Unknown option"},
+        {"check without a path", {"check"}, 2, "", "quorl-stage: name at least one PATH."},
+        {"render without -o", {"render", path("s.LVX")}, 2, "", "quorl-stage: name the output"},
+        {"upgrade of two files",
+         {"upgrade", "a", "b", "-o", "c"},
+         2,
+         "",
+         "quorl-stage: name exactly"},
+        {"picture of an unknown kind",
+         {"render", path("s.LVX"), "-o", path("s.gif")},
+         2,
+         "",
+         "quorl-stage: " + path("s.gif") + ": the picture is written as .bmp or .png"},
+        {"missing file",
+         {"info", path("gone.LVX")},
+         2,
+         "",
+         "quorl-stage: " + path("gone.LVX") + ": ファイルが見つかりません\n"},
+        {"unwritable output",
+         {"upgrade", path("s.LVX"), "-o", path("no/such/folder.LVX")},
+         2,
+         "",
+         "quorl-stage: " + path("no/such/folder.LVX") + ": ファイルが見つかりません\n"},
+        {"stage broken: status 1", {"check", path("s.LVX")}, 1, path("s.LVX") + ": exactly", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandOutput output = run(c.arguments);
+        EXPECT_EQ(output.status, c.status);
+        EXPECT_EQ(output.out.substr(0, c.outStart.size()), c.outStart);
+        EXPECT_EQ(output.err.substr(0, c.errStart.size()), c.errStart);
+        if (c.errStart.empty()) {
+            EXPECT_EQ(output.err, "");
+        }
+    }
+}
+
+TEST_F(Cli, NamesThatAreNotUtf8AreReadWrittenAndNamedBackByteForByte) {
+    // "面ステージ" in code page 932, as an archive made on Windows unpacks it.
+    const std::string stage = path("\x96\xCA\x83\x58\x83\x65\x81\x5B\x83\x57.LVX");
+    writeBytes(stage, stageFile(cellsWith({{0, 0, part::kEntrance}, {1, 0, part::kEntrance}})));
+
+    const CommandOutput check = run({"check", stage});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, stage +
+                             ": exactly one entrance (found 2); exactly one exit or exit wall "
+                             "(found 0); exactly one key or key wall (found 0)\n");
+
+    // JSON holds text: bytes that are not UTF-8 become \udcHH, and a pair that happens to be UTF-8
+    // (CA 83 is "ʃ") stays as it is, so mapping the escapes back gives the name's bytes again.
+    const CommandOutput json = run({"check", "--json", mFolder.path()});
+    EXPECT_EQ(json.out.substr(0, json.out.find(',')),
+              "{\"file\":\"" + mFolder.path() + "/\\udc96\xCA\x83X\\udc83e\\udc81[\\udc83W.LVX\"");
+
+    const std::string upgraded = path("\x90\x56.LVX");  // "新"
+    const std::string picture = path("\x90\x56.png");
+    EXPECT_EQ(run({"upgrade", stage, "-o", upgraded}).status, 0);
+    EXPECT_EQ(run({"render", stage, "--output", picture}).status, 0);
+    EXPECT_EQ(readBytes(upgraded), readBytes(stage));
+    EXPECT_EQ(::access(picture.c_str(), F_OK), 0);
+
+    const std::string missing = path("\x82\xA0.LVX");
+    EXPECT_EQ(run({"info", missing}).err,
+              "quorl-stage: " + missing + ": ファイルが見つかりません\n");
+}
+
+}  // namespace
+}  // namespace quorl
