@@ -12,17 +12,12 @@ CXX=clang++-14 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUORL_FUZZ=ON -DQUORL_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" --target stagefile_fuzz -j"$(nproc)"
+cmake --build "$build" --target stagefile_fuzz stagefile_seeds -j"$(nproc)"
 
 # Seeds: one file of each layout, so that the run starts past the size tests.
 corpus=$build/corpus/stagefile
 mkdir -p "$corpus" "$build/artifacts"
-for size in 247 266 280; do head -c "$size" /dev/zero >"$corpus/legacy$size"; done
-{
-    printf '\0\0\0\0\x12\0\0\0\x0c\0\0\0\x02\0\0\0'
-    head -c 280 /dev/zero
-    printf '\x03\0\0\0abc\xff\xff\xff\xff'
-} >"$corpus/current307"
+"$build/fuzz/stagefile_seeds" "$corpus"
 
 # Inputs stay below 4 KiB, so any allocation of a megabyte or more answers a length field
 # instead of the file's size.

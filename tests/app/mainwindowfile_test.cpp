@@ -11,6 +11,7 @@
 
 #include "../support/qtprinters.h"
 #include "../support/scripteddialogs.h"
+#include "../support/stagebytes.h"
 #include "../support/windowpictures.h"
 #include "app/mainwindow.h"
 #include "app/qtuserdialogs.h"
@@ -32,21 +33,14 @@ void writeAll(const std::string& path, const Bytes& bytes) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
 }
 
-// A current-format file: centred or not, a difficulty, cells from a pattern, a name.
+// A current-format file: centred or not, a difficulty, cells counting up from a base, a name.
 Bytes stageFile(bool centred, std::uint32_t difficulty, std::uint8_t cellBase, const Bytes& name) {
-    Bytes b;
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    put32(centred ? 0 : 0xFFFFFFFF);
-    put32(18);
-    put32(12);
-    put32(difficulty);
-    for (int i = 0; i < kGridCells; ++i) b.push_back(static_cast<std::uint8_t>(cellBase + i));
-    put32(static_cast<std::uint32_t>(name.size()));
-    b.insert(b.end(), name.begin(), name.end());
-    put32(0xFFFFFFFF);
-    return b;
+    CellGrid cells;
+    for (int i = 0; i < kGridCells; ++i) cells.bytes()[i] = static_cast<std::uint8_t>(cellBase + i);
+    return encodeStageFile({.centring = centred ? 0 : 0xFFFFFFFF,
+                            .difficulty = difficulty,
+                            .cells = cells,
+                            .name = std::string(name.begin(), name.end())});
 }
 
 class StageFileWindowTest : public ::testing::Test {

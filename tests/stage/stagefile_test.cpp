@@ -11,6 +11,7 @@
 
 #include "../support/allocationcounter.h"
 #include "../support/scratchfolder.h"
+#include "../support/stagebytes.h"
 #include "stage/ioerror.h"
 #include "stage/partcodes.h"
 
@@ -20,10 +21,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* kReadPastEnd = "ファイルの末尾以降を読み込みました";
-
-void appendInt32(Bytes& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(std::uint8_t(value >> shift));
-}
 
 // Every cell gets a value tied to its position, so a cell read into the wrong place shows.
 CellGrid patternedCells(int offset) {
@@ -35,17 +32,11 @@ CellGrid patternedCells(int offset) {
 // A current-format file with the given raw header fields and name length field.
 Bytes currentFormatFile(std::uint32_t centring, std::uint32_t difficulty, std::uint32_t nameLength,
                         const std::string& nameBytes) {
-    Bytes file;
-    appendInt32(file, centring);
-    appendInt32(file, 18);
-    appendInt32(file, 12);
-    appendInt32(file, difficulty);
-    const CellGrid cells = patternedCells(3);
-    file.insert(file.end(), cells.bytes().begin(), cells.bytes().end());
-    appendInt32(file, nameLength);
-    file.insert(file.end(), nameBytes.begin(), nameBytes.end());
-    appendInt32(file, 0xFFFFFFFF);
-    return file;
+    return encodeStageFile({.centring = centring,
+                            .difficulty = difficulty,
+                            .cells = patternedCells(3),
+                            .name = nameBytes,
+                            .nameLength = nameLength});
 }
 
 // Parses and returns the error text, or "" when the parse succeeded.

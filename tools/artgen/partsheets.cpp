@@ -1,0 +1,71 @@
+#include "partsheets.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QRawFont>
+#include <stdexcept>
+
+#include "parttiles.h"
+#include "stage/partcodes.h"
+
+namespace quorl::artgen {
+
+namespace {
+
+QFont labelFont() {
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(10);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    if (QFontInfo(font).family() != QStringLiteral("IPAPGothic")) {
+        throw std::runtime_error("font IPAPGothic not found (install fonts-ipafont-gothic)");
+    }
+    return font;
+}
+
+QString paletteLabel(int code) {
+    switch (code) {
+        case part::kEntrance:
+            return QStringLiteral("入り口");
+        case part::kNormalWall:
+            return QStringLiteral("通常壁");
+        case part::kExitWall:
+            return QStringLiteral("出口壁");
+        case part::kKeyWall:
+            return QStringLiteral("カギ壁");
+        default:
+            return {};
+    }
+}
+
+// White text on a darkened band along the bottom of the tile reads on every tile colour.
+void drawLabel(QImage& tile, const QString& text, const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const QChar ch : text) {
+        if (!raw.supportsCharacter(ch)) {
+            throw std::runtime_error("label font lacks a character of " + text.toStdString());
+        }
+    }
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRect band(0, tile.height() - 11, tile.width(), 11);
+    p.fillRect(band, QColor(0, 0, 0, 200));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(band, Qt::AlignCenter, text);
+}
+
+}  // namespace
+
+QImage partSheet(int tileSize, bool labelled) {
+    QImage sheet(kTilesAcross * tileSize, kTilesDown * tileSize, QImage::Format_RGB32);
+    const QFont font = labelFont();
+    QPainter p(&sheet);
+    for (int code = 0; code < kTileCount; ++code) {
+        QImage tile = partTile(code, tileSize);
+        if (labelled && !paletteLabel(code).isEmpty()) drawLabel(tile, paletteLabel(code), font);
+        p.drawImage((code % kTilesAcross) * tileSize, (code / kTilesAcross) * tileSize, tile);
+    }
+    return sheet;
+}
+
+}  // namespace quorl::artgen
