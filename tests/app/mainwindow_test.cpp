@@ -209,6 +209,15 @@ TEST_F(KeyboardTest, TabWalksTheLayoutsOrderAndStopsOnceInTheDifficultyAtItsChec
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_EQ(window.NEH->itemIndex(), c.difficulty);
     }
+    // The arrow keys still move within the group, and the stop follows.
+    window.NEH->setItemIndex(2);
+    window.NEH->item(2)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(window.NEH->itemIndex(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), window.NEH->item(3));
+    window.Center->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(nameOf(QApplication::focusWidget()), "Hard");
 }
 
 TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButtonAsSpaceDoes) {
