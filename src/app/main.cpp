@@ -7,7 +7,7 @@
 #include "app/singleinstance.h"
 #include "app/timerperiod.h"
 
-// The editor takes no command-line options; Qt's own are left to Qt.
+// The editor ignores its command line, Qt's own options included.
 int main(int argc, char** argv) {
     quorl::QuorlApplication app(argc, argv);
     // The name picks the per-user folders. No display name: Qt would append it to every

@@ -123,6 +123,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
 
   private:
     void createControls();
+    void setKeyboardOrder();
     void createGameDialogs();
     void updateCommandButtons();
     void startGameCommand(const GameCommand& command);

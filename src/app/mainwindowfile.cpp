@@ -16,6 +16,10 @@ namespace {
 const QString kLoadTitle = QStringLiteral("MAPを読み込みます。今のデータは無くなります。");
 const QString kSaveTitle = QStringLiteral("今のMAPを保存します。");
 const QString kOverwriteQuestion = QStringLiteral("があるんですが、それでもする？");
+// The two filter names differ on purpose, by the blank: each dialog keeps the name stage authors
+// know it by.
+const QString kLoadFilter = QStringLiteral("QuorlMapFile (*.LVX)");
+const QString kSaveFilter = QStringLiteral("Quorl MapFile (*.LVX)");
 
 }  // namespace
 
@@ -43,10 +47,8 @@ void TMEdit::LoadStageFile(const QString& path) {
 
 void TMEdit::LoadClick() {
     if (!ConfirmDiscard()) return;
-    const auto chosen = mDialogs.openFile({kLoadTitle,
-                                           {QStringLiteral("QuorlMapFile (*.LVX)")},
-                                           QStringLiteral("LVX"),
-                                           stagePathOffered()});
+    const auto chosen =
+        mDialogs.openFile({kLoadTitle, {kLoadFilter}, QStringLiteral("LVX"), stagePathOffered()});
     if (!chosen) return;
     LoadStageFile(*chosen);
     takeStagePath(*chosen);
@@ -66,10 +68,8 @@ std::string TMEdit::authorNameBytes() const {
 }
 
 bool TMEdit::SaveStage() {
-    const auto chosen = mDialogs.saveFile({kSaveTitle,
-                                           {QStringLiteral("Quorl MapFile (*.LVX)")},
-                                           QStringLiteral("LVX"),
-                                           stagePathOffered()});
+    const auto chosen =
+        mDialogs.saveFile({kSaveTitle, {kSaveFilter}, QStringLiteral("LVX"), stagePathOffered()});
     if (!chosen) return false;
     const StageAttributes attributes{Center->isChecked(), NEH->itemIndex(), authorNameBytes()};
     if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + kOverwriteQuestion)) {

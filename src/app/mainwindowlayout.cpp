@@ -5,6 +5,7 @@
 
 #include "app/captionfit.h"
 #include "app/mainwindow.h"
+#include "app/returnpress.h"
 #include "stage/difficulty.h"
 #include "stage/startupattributes.h"
 
@@ -188,14 +189,23 @@ void TMEdit::createControls() {
     StaticText1 = place(new QLabel(QStringLiteral("↑全角と半角ｶﾅは使わないでください。"), this),
                         "StaticText1", {210, 446, 203, 16});
 
-    // The panel and the static text take no focus here, so they drop out of the chain.
     for (QLabel* label : {FileNameLabel, Label1, Label2}) fitCaptionWidth(label);
+    setKeyboardOrder();
+}
 
-    const QList<QWidget*> tabOrder = {Load,         Save,        test,     BitBtn2, AllOver,
-                                      Undo,         Horizontal,  Vertical, Clear,   ClearByFloor,
-                                      ToPaste,      RotateRight, BitBtn1,  Edit1,   BitBtn3,
-                                      NEH->item(2), Center};
+void TMEdit::setKeyboardOrder() {
+    // The panel and the static text take no focus here, so they drop out of the chain. The
+    // difficulty group takes part with all its items; only the checked one is a Tab stop.
+    QList<QWidget*> tabOrder = {Load,    Save,        test,     BitBtn2, AllOver,
+                                Undo,    Horizontal,  Vertical, Clear,   ClearByFloor,
+                                ToPaste, RotateRight, BitBtn1,  Edit1,   BitBtn3};
+    for (int i = 0; i < NEH->itemCount(); ++i) tabOrder << NEH->item(i);
+    tabOrder << Center;
     for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    auto* returnKey = new ReturnPressesButton(this);
+    for (QPushButton* button : findChildren<QPushButton*>()) returnKey->watch(button);
+    returnKey->watch(BitBtn1);
 }
 
 }  // namespace quorl

@@ -21,6 +21,8 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    // The list shows each filter by its name alone, without its patterns.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(request.nameFilters);
     if (!request.activeNameFilter.isEmpty()) dialog.selectNameFilter(request.activeNameFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);

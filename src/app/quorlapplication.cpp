@@ -1,13 +1,36 @@
 #include "app/quorlapplication.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <exception>
 
 #include "app/userdialogs.h"
 
 namespace quorl {
 
-QuorlApplication::QuorlApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+char gFallbackName[] = "quorl-editor";
+
+}  // namespace
+
+QtStartSettings::QtStartSettings(char* programName)
+    : mArgv{programName ? programName : gFallbackName, nullptr} {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+QuorlApplication::QuorlApplication(int argc, char** argv)
+    : QtStartSettings(argc > 0 ? argv[0] : nullptr), QApplication(mArgc, mArgv) {
+    // The window speaks Japanese, so the file dialogs and the boxes' standard buttons do too.
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    if (mQtTranslation.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&mQtTranslation);
+    }
+}
 
 bool QuorlApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,22 +1,36 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace quorl {
 
 class UserDialogs;
 
-// The backstop for errors raised in event handlers outside the window's guarded handlers:
-// the error box shows them and the window runs on.
-class QuorlApplication : public QApplication {
-    Q_OBJECT
+// Settled before Qt starts. Qt is given the program's name alone: the editor takes no options,
+// and Qt's own (-geometry, -reverse, -style ...) must change nothing either. Screens scale by whole
+// numbers only, so that every pixel of a tile stays one square of screen pixels.
+struct QtStartSettings {
+    explicit QtStartSettings(char* programName);
+
+    int mArgc = 1;
+    char* mArgv[2];
+};
+
+// The editor's application: Japanese in Qt's own dialogs and buttons, whatever the locale, and the
+// backstop for errors raised in event handlers outside the window's guarded handlers: the error
+// box shows them and the window runs on.
+// No Q_OBJECT: moc wants QObject as the first base, and the settings must come first.
+class QuorlApplication : private QtStartSettings, public QApplication {
   public:
-    QuorlApplication(int& argc, char** argv);
+    // Only the program's name is taken from the command line; the rest is ignored.
+    QuorlApplication(int argc, char** argv);
 
     void setErrorReporter(UserDialogs* dialogs) { mDialogs = dialogs; }
     bool notify(QObject* receiver, QEvent* event) override;
 
   private:
+    QTranslator mQtTranslation;
     UserDialogs* mDialogs = nullptr;
 };
 

@@ -18,6 +18,8 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
                            columnWidth, 17);
         mButtons.addButton(radio, i);
     }
+    moveTabStopToCheckedItem();
+    connect(&mButtons, &QButtonGroup::idToggled, this, &RadioGroup::moveTabStopToCheckedItem);
     // A click, the arrow keys' included, presses the button before it checks it.
     connect(&mButtons, &QButtonGroup::idPressed, this, [this] { mIndexBeforeClick = itemIndex(); });
     connect(&mButtons, &QButtonGroup::idClicked, this, [this](int index) {
@@ -27,6 +29,15 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
 
 void RadioGroup::setItemIndex(int index) {
     if (QAbstractButton* button = mButtons.button(index)) button->setChecked(true);
+}
+
+void RadioGroup::moveTabStopToCheckedItem() {
+    // With nothing checked the first item is the stop, so the group can still be reached.
+    const QAbstractButton* stop = mButtons.checkedButton();
+    if (!stop) stop = mButtons.button(0);
+    for (QAbstractButton* button : mButtons.buttons()) {
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 }  // namespace quorl

@@ -6,7 +6,8 @@
 
 namespace quorl {
 
-// A captioned group of radio items laid out in columns, filled column by column.
+// A captioned group of radio items laid out in columns, filled column by column. The group is one
+// stop in the Tab chain, at its checked item; the arrow keys move between the items.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
   public:
@@ -16,6 +17,7 @@ class RadioGroup : public QGroupBox {
     int itemIndex() const { return mButtons.checkedId(); }
     void setItemIndex(int index);
     QAbstractButton* item(int index) const { return mButtons.button(index); }
+    int itemCount() const { return static_cast<int>(mButtons.buttons().size()); }
 
   signals:
     // The user chose another item, by mouse or keyboard; setItemIndex and a click on the item
@@ -23,6 +25,8 @@ class RadioGroup : public QGroupBox {
     void itemChanged(int index);
 
   private:
+    void moveTabStopToCheckedItem();
+
     QButtonGroup mButtons;
     int mIndexBeforeClick = -1;
 };

@@ -19,12 +19,12 @@ constexpr int kFieldRows = 12;
 
 // Raised for a cell index outside the grid; never wrapped into a neighbouring column.
 class RangeError : public std::out_of_range {
-public:
+  public:
     RangeError();
 };
 
 class CellGrid {
-public:
+  public:
     using Bytes = std::array<std::uint8_t, kGridCells>;
 
     // Column-major: column -1 rows -1..12, then column 0, ... up to column 18.
@@ -41,7 +41,7 @@ public:
 
     bool operator==(const CellGrid&) const = default;
 
-private:
+  private:
     Bytes mCells{};
 };
 

@@ -4,7 +4,9 @@
 
 namespace quorl {
 
-IoError IoError::readPastEnd() { return IoError("ファイルの末尾以降を読み込みました"); }
+IoError IoError::readPastEnd() {
+    return IoError("ファイルの末尾以降を読み込みました");
+}
 
 IoError IoError::fromErrno(int error) {
     switch (error) {

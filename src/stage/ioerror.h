@@ -7,7 +7,7 @@ namespace quorl {
 
 // A file-system failure; the message is the text the user is shown.
 class IoError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 
     static IoError readPastEnd();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QListView>
 #include <QTemporaryDir>
@@ -81,7 +82,13 @@ TEST(FileDialog, ReplayPickOpensInTheStageFolderWithTheReplayFilterActive) {
                          replays},
                         QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog.directory().absolutePath(), QDir(dir.path()).absolutePath());
-    EXPECT_EQ(dialog.selectedNameFilter(), replays);
+    // The list shows each filter by its name alone.
+    EXPECT_EQ(dialog.selectedNameFilter(), "Quorl DIDFile");
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(0), "Quorl MapFile");
+    EXPECT_EQ(types->itemText(1), "Quorl DIDFile");
     const QStringList expected = {"a.DID", "b.did"};
     EXPECT_EQ(listedNames(dialog, expected), expected);
 }

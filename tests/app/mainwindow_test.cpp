@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "../support/qtprinters.h"
 #include "../support/scripteddialogs.h"
+#include "../support/windowpictures.h"
 #include "app/apptitle.h"
 
 namespace quorl {
@@ -119,6 +121,7 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPlaceWithItsCaptionHintAndState) {
 
 TEST_F(MainWindowTest, WindowIsFixedWithTheTitleAndNoMaximiseButton) {
     EXPECT_EQ(window.size(), QSize(459, 465));
+    EXPECT_EQ(window.devicePixelRatio(), 1.0);  // at 96 dpi, exactly the layout's pixels
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.windowTitle(), applicationTitle());
     EXPECT_EQ(applicationTitle(), QString::fromUtf8("Quorl面エディタV  ver6対応"));
@@ -142,6 +145,7 @@ TEST_F(MainWindowTest, StartsWithAnEmptyStageOnABlackMapAndTheEmptyPart) {
     EXPECT_EQ(s.fileName, "Default.LVX");
     EXPECT_FALSE(s.modified);
     EXPECT_EQ(s.part.code(), 0);
+    EXPECT_TRUE(selectedViewShows(window, 0));
     EXPECT_FALSE(s.gameAvailable);
     const QImage map = window.mapView().image();
     EXPECT_EQ(map.size(), QSize(360, 240));
@@ -152,27 +156,80 @@ TEST_F(MainWindowTest, StartsWithAnEmptyStageOnABlackMapAndTheEmptyPart) {
     }
 }
 
-TEST_F(MainWindowTest, TabOrderFollowsTheLayoutAndSkipsTheFlatAndIndicatorControls) {
-    // The difficulty group takes part through its selected item.
-    const QStringList order = {"Load",    "Save",        "test",     "BitBtn2", "AllOver",
-                               "Undo",    "Horizontal",  "Vertical", "Clear",   "ClearByFloor",
-                               "ToPaste", "RotateRight", "BitBtn1",  "Edit1",   "BitBtn3",
-                               "Normal",  "Center"};
-    QStringList chain;
-    QWidget* widget = window.Load;
-    do {
-        if (widget->focusPolicy() & Qt::TabFocus) {
-            chain << (widget->objectName().isEmpty()
-                          ? qobject_cast<QAbstractButton*>(widget)->text()
-                          : widget->objectName());
+// The name of a control, or the caption of a difficulty item.
+QString nameOf(const QWidget* widget) {
+    if (!widget) return QStringLiteral("(none)");
+    if (!widget->objectName().isEmpty()) return widget->objectName();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    return QStringLiteral("(unnamed)");
+}
+
+class KeyboardTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        // Every button that can be disabled is enabled, so that the whole chain shows.
+        for (QWidget* w :
+             {static_cast<QWidget*>(window.test), static_cast<QWidget*>(window.BitBtn2),
+              static_cast<QWidget*>(window.BitBtn3), static_cast<QWidget*>(window.ToPaste),
+              static_cast<QWidget*>(window.BitBtn1)}) {
+            w->setEnabled(true);
         }
-        widget = widget->nextInFocusChain();
-    } while (widget != window.Load);
-    // Unchecked radio items sit in the chain but Tab passes them by.
-    chain.removeIf([](const QString& name) {
-        return QStringList{"Tiny", "Easy", "Hard", "Super", "Hyper"}.contains(name);
-    });
-    EXPECT_EQ(chain, order);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+TEST_F(KeyboardTest, TabWalksTheLayoutsOrderAndStopsOnceInTheDifficultyAtItsCheckedItem) {
+    struct Case {
+        const char* name;
+        int difficulty;
+        const char* stop;
+    };
+    const Case cases[] = {{"Normal, as at start", 2, "Normal"},
+                          {"Super", 4, "Super"},
+                          {"Tiny, the first item", 0, "Tiny"},
+                          {"Hyper, the last item", 5, "Hyper"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.NEH->setItemIndex(c.difficulty);
+        window.Load->setFocus();
+        QStringList chain = {nameOf(QApplication::focusWidget())};
+        for (int i = 0; i < 17; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            chain << nameOf(QApplication::focusWidget());
+        }
+        const QStringList expected = {
+            "Load",       "Save",     "test",    "BitBtn2",      "AllOver", "Undo",
+            "Horizontal", "Vertical", "Clear",   "ClearByFloor", "ToPaste", "RotateRight",
+            "BitBtn1",    "Edit1",    "BitBtn3", c.stop,         "Center",  "Load"};
+        EXPECT_EQ(chain, expected);
+        // Space on the stop leaves the difficulty as it is.
+        window.NEH->item(c.difficulty)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(window.NEH->itemIndex(), c.difficulty);
+    }
+}
+
+TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButtonAsSpaceDoes) {
+    QList<QAbstractButton*> buttons;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) buttons << button;
+    buttons << window.BitBtn1;
+    dialogs.files = {};  // Load and Save find no file script: their handlers stop with an error
+    for (QAbstractButton* button : buttons) {
+        if (button == window.AllOver) continue;  // would close the window; checked below
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            SCOPED_TRACE(nameOf(button).toStdString() + " " + QTest::toString(key));
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            button->setFocus();
+            QTest::keyClick(button, key);
+            EXPECT_EQ(clicked.count(), 1);
+        }
+    }
+    window.state().modified = false;  // Undo above set it; closing would ask
+    window.AllOver->setFocus();
+    QTest::keyClick(window.AllOver, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingAsksOnlyWhenTheStageIsModified) {

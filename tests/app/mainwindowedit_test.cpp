@@ -8,10 +8,11 @@
 #include <QTimer>
 #include <functional>
 #include <tuple>
+#include <vector>
 
-#include "../support/imagecompare.h"
 #include "../support/qtprinters.h"
 #include "../support/scripteddialogs.h"
+#include "../support/windowpictures.h"
 #include "app/mainwindow.h"
 #include "stage/partcodes.h"
 
@@ -22,20 +23,15 @@ class EditWindowTest : public ::testing::Test {
   protected:
     ScriptedDialogs dialogs;
     TMEdit window{"/nonexistent/", dialogs};
-    const TileArt& art = TileArt::shared();
 
     void pick(int code, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(window.Chip, button, {},
                           QPoint((code % 10) * 30 + 15, (code / 10) * 30 + 15));
     }
     bool mapShows(int column, int row, int code) const {
-        return sameBlock(window.mapView().image(), column * 20, row * 20, art.strip,
-                         (code % 10) * 20, (code / 10) * 20, 20);
+        return quorl::mapShows(window, column, row, code);
     }
-    bool selectedViewShows(int code) const {
-        return sameBlock(*window.SelectedView->image(), 0, 0, art.palette, (code % 10) * 30,
-                         (code / 10) * 30, 30);
-    }
+    bool selectedViewShows(int code) const { return quorl::selectedViewShows(window, code); }
     // Runs the event loop until it has gone idle once; the window's idle pass runs first, as it
     // was connected first.
     void runIdle() {
@@ -136,16 +132,39 @@ TEST_F(EditWindowTest, UndoTakesBackEverythingSinceThePickAndASecondPressRedoes)
     EXPECT_TRUE(mapShows(0, 0, part::kFloor));
 }
 
-TEST_F(EditWindowTest, IdlePassTicksTheIndicatorsFromTheField) {
-    window.Key->setChecked(true);  // a user's click lasts until the next idle pass
-    window.state().cells.set(3, 3, part::kEntrance);
-    window.state().cells.set(4, 3, part::kExit);
-    window.state().cells.set(5, 3, part::kExitWall);
-    window.state().cells.set(18, 3, part::kKey);  // ring cells are not counted
-    runIdle();
-    EXPECT_TRUE(window.Entrance->isChecked());
-    EXPECT_FALSE(window.ExitQ->isChecked());
-    EXPECT_FALSE(window.Key->isChecked());
+TEST_F(EditWindowTest, IdlePassTicksEachIndicatorFromItsOwnCount) {
+    struct Placed {
+        int column, row, code;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Placed> cells;
+        bool entrance, exit, key;
+    };
+    const Case cases[] = {
+        {"one entrance", {{3, 3, part::kEntrance}}, true, false, false},
+        {"one exit wall", {{3, 3, part::kExitWall}}, false, true, false},
+        {"one key", {{3, 3, part::kKey}}, false, false, true},
+        {"exit and exit wall are two exits; a key in the ring is not counted",
+         {{3, 3, part::kEntrance},
+          {4, 3, part::kExit},
+          {5, 3, part::kExitWall},
+          {18, 3, part::kKey}},
+         true,
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.state().cells.clear();
+        for (const Placed& p : c.cells) window.state().cells.set(p.column, p.row, p.code);
+        // A user's click lasts only until the next idle pass.
+        for (QCheckBox* box : {window.Entrance, window.ExitQ, window.Key}) box->setChecked(true);
+        runIdle();
+        EXPECT_EQ(window.Entrance->isChecked(), c.entrance);
+        EXPECT_EQ(window.ExitQ->isChecked(), c.exit);
+        EXPECT_EQ(window.Key->isChecked(), c.key);
+    }
 }
 
 TEST_F(EditWindowTest, RoomAsksOnlyWhenModifiedAndANoChangesNothing) {
@@ -246,33 +265,33 @@ TEST_F(EditWindowTest, FillUsesThePartCurrentWhenItBegan) {
     EXPECT_FALSE(window.state().modified);
 }
 
-TEST_F(EditWindowTest, ShiftFlipAndRotateButtonsRedrawTheMovedStage) {
+TEST_F(EditWindowTest, EachWholeStageButtonMovesTheStageItsOwnWayAndRedrawsIt) {
+    // The key starts at (2, 3), where each of the seven commands sends it somewhere else.
     struct Case {
+        const char* name;
         QAbstractButton* button;
-        int toColumn, toRow;  // where the cell at (0, 0) lands
+        int toColumn, toRow;
     };
-    const Case cases[] = {{window.LowerShift, 0, 1},
-                          {window.RightShift, 1, 0},
-                          {window.Horizontal, 17, 0},
-                          {window.Vertical, 0, 11},
-                          {window.RotateRight, 0, 11}};
+    const Case cases[] = {
+        {"UpperShift", window.UpperShift, 2, 2},   {"LowerShift", window.LowerShift, 2, 4},
+        {"LeftShift", window.LeftShift, 1, 3},     {"RightShift", window.RightShift, 3, 3},
+        {"Horizontal", window.Horizontal, 15, 3},  {"Vertical", window.Vertical, 2, 8},
+        {"RotateRight", window.RotateRight, 3, 9},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         window.state().cells.clear();
-        window.state().cells.set(0, 0, part::kKey);
+        window.state().cells.set(2, 3, part::kKey);
         window.RedrawMapView();
         window.state().modified = false;
         QTest::mouseClick(c.button, Qt::LeftButton);
-        EXPECT_TRUE(mapShows(c.toColumn, c.toRow, part::kKey))
-            << c.button->objectName().toStdString();
         EXPECT_EQ(window.state().cells.at(c.toColumn, c.toRow), part::kKey);
+        EXPECT_EQ(window.state().cells.at(2, 3), 0);
+        EXPECT_TRUE(mapShows(c.toColumn, c.toRow, part::kKey));
+        EXPECT_TRUE(mapShows(2, 3, part::kEmpty));
         EXPECT_TRUE(window.state().modified);
+        EXPECT_EQ(window.state().undo.at(2, 3), part::kKey);  // an undo point before the move
     }
-    window.state().cells.clear();
-    window.state().cells.set(0, 1, part::kKey);
-    QTest::mouseClick(window.UpperShift, Qt::LeftButton);
-    EXPECT_TRUE(mapShows(0, 0, part::kKey));
-    QTest::mouseClick(window.LeftShift, Qt::LeftButton);
-    EXPECT_TRUE(mapShows(0, 0, part::kEmpty));
 }
 
 }  // namespace

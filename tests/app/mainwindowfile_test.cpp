@@ -11,9 +11,11 @@
 
 #include "../support/qtprinters.h"
 #include "../support/scripteddialogs.h"
+#include "../support/windowpictures.h"
 #include "app/mainwindow.h"
 #include "app/qtuserdialogs.h"
 #include "stage/ioerror.h"
+#include "stage/partcodes.h"
 
 namespace quorl {
 namespace {
@@ -55,12 +57,26 @@ class StageFileWindowTest : public ::testing::Test {
     TMEdit window{folder, dialogs};
 
     QString path(const char* name) const { return QString::fromStdString(folder + name); }
+    void pick(int code) {
+        QTest::mouseClick(window.Chip, Qt::LeftButton, {},
+                          QPoint((code % 10) * 30 + 15, (code / 10) * 30 + 15));
+    }
+    void paint(int column, int row) {
+        QTest::mouseClick(window.Vmap, Qt::LeftButton, {}, QPoint(column * 20 + 5, row * 20 + 5));
+    }
+    // The map view as a full redraw from the current cells would draw it.
+    QImage mapOfCells() const {
+        MapView expected(TileArt::shared());
+        expected.redraw(window.state().cells);
+        return expected.image();
+    }
 };
 
 TEST_F(StageFileWindowTest, LoadTakesCellsAttributesAndTheFilesName) {
     writeAll(folder + "s1.LVX", stageFile(true, 4, 3, {'a', 'b', 'c'}));
     window.state().paintArmed = true;
-    window.state().part.set(7);
+    pick(part::kKey);
+    const QImage mapBefore = window.mapView().image();
     dialogs.files = {path("s1.LVX")};
     window.LoadClick();
 
@@ -69,8 +85,12 @@ TEST_F(StageFileWindowTest, LoadTakesCellsAttributesAndTheFilesName) {
               QString::fromUtf8("MAPを読み込みます。今のデータは無くなります。"));
     EXPECT_EQ(dialogs.fileDialogs[0].presetPath, path("Default.LVX"));
     EXPECT_EQ(dialogs.fileDialogs[0].defaultSuffix, "LVX");
+    EXPECT_EQ(dialogs.fileDialogs[0].nameFilters, QStringList{"QuorlMapFile (*.LVX)"});
     const EditorState& s = window.state();
     EXPECT_EQ(s.cells.at(-1, -1), 3);
+    EXPECT_NE(window.mapView().image(), mapBefore);
+    EXPECT_EQ(window.mapView().image(), mapOfCells());
+    EXPECT_TRUE(selectedViewShows(window, part::kEmpty));
     EXPECT_EQ(s.cells.at(18, 12), static_cast<std::uint8_t>(3 + 279));
     EXPECT_TRUE(window.Center->isChecked());
     EXPECT_EQ(window.NEH->itemIndex(), 4);
@@ -146,6 +166,8 @@ TEST_F(StageFileWindowTest, SaveWritesTheStageAndNamesIt) {
     EXPECT_TRUE(window.SaveStage());
 
     EXPECT_EQ(dialogs.fileDialogs[0].title, QString::fromUtf8("今のMAPを保存します。"));
+    // One blank more than the load dialog's filter name.
+    EXPECT_EQ(dialogs.fileDialogs[0].nameFilters, QStringList{"Quorl MapFile (*.LVX)"});
     EXPECT_EQ(dialogs.fileDialogs[0].presetPath, path("Default.LVX"));
     EXPECT_TRUE(dialogs.questions.empty());
     Bytes expected = stageFile(true, 2, 0, {'a', 'b', 'c'});
@@ -252,6 +274,93 @@ TEST_F(StageFileWindowTest, NameThatCodePage932CannotHoldStopsTheSaveBeforeAnyCh
     dialogs.files = {path("k.LVX")};
     EXPECT_TRUE(window.SaveStage());
     EXPECT_EQ(readAll(folder + "k.LVX").size(), 304u + 4u + 4u);
+}
+
+TEST_F(StageFileWindowTest, LegacyLoadKeepsCentringAndNameAndShowsTheMarker) {
+    writeAll(folder + "old.LVX", Bytes(247, part::kFloor));
+    window.Center->setChecked(true);
+    window.Edit1->setText("xyz");
+    window.NEH->setItemIndex(5);
+    dialogs.files = {path("old.LVX")};
+    window.LoadClick();
+    EXPECT_TRUE(window.Center->isChecked());
+    EXPECT_EQ(window.Edit1->text(), "xyz");
+    EXPECT_EQ(window.NEH->itemIndex(), 2);
+    EXPECT_TRUE(mapShows(window, 17, 10, part::kLegacyMarker));
+    EXPECT_TRUE(mapShows(window, 16, 10, part::kFloor));
+    EXPECT_EQ(window.mapView().image(), mapOfCells());
+}
+
+TEST_F(StageFileWindowTest, ANameTypedAfterALoadIsTheOneSaved) {
+    writeAll(folder + "s1.LVX", stageFile(false, 1, 0, {'a', 'b', 'c'}));
+    dialogs.files = {path("s1.LVX"), path("s2.LVX")};
+    window.LoadClick();
+    window.Edit1->selectAll();
+    QTest::keyClicks(window.Edit1, "zq");
+    ASSERT_EQ(window.Edit1->text(), "zq");
+    EXPECT_TRUE(window.SaveStage());
+    EXPECT_EQ(readAll(folder + "s2.LVX"), stageFile(false, 1, 0, {'z', 'q'}));
+}
+
+TEST_F(StageFileWindowTest, LoadTakesNoUndoPointSoUndoSwapsWithTheGridOfTheLastPick) {
+    pick(part::kBomb);  // the undo point: the empty grid
+    paint(1, 1);
+    writeAll(folder + "s1.LVX", stageFile(true, 4, 3, {'a'}));
+    dialogs.answers = {true};  // the painting is given up
+    dialogs.files = {path("s1.LVX")};
+    window.LoadClick();
+    const CellGrid loaded = window.state().cells;
+    EXPECT_EQ(window.state().undo, CellGrid{});
+
+    QTest::mouseClick(window.Undo, Qt::LeftButton);
+    EXPECT_EQ(window.state().cells, CellGrid{});
+    EXPECT_EQ(window.mapView().image(), mapOfCells());
+    // The attributes stay those of the loaded stage.
+    EXPECT_TRUE(window.Center->isChecked());
+    EXPECT_EQ(window.NEH->itemIndex(), 4);
+    EXPECT_EQ(window.Edit1->text(), "a");
+
+    QTest::mouseClick(window.Undo, Qt::LeftButton);
+    EXPECT_EQ(window.state().cells, loaded);
+    EXPECT_EQ(window.mapView().image(), mapOfCells());
+}
+
+TEST_F(StageFileWindowTest, AfterRoomOrFillBothDialogsOfferNoSavedInTheStageFolder) {
+    struct Case {
+        const char* name;
+        QPushButton* command;
+        void (TMEdit::*dialog)();
+    };
+    const Case cases[] = {
+        {"room, then load", window.Clear, &TMEdit::LoadClick},
+        {"room, then save", window.Clear, &TMEdit::SaveClick},
+        {"fill, then load", window.ClearByFloor, &TMEdit::LoadClick},
+        {"fill, then save", window.ClearByFloor, &TMEdit::SaveClick},
+    };
+    window.state().stageFolder = folder + "stages/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.state().fileName = "s1.LVX";
+        window.state().modified = false;
+        QTest::mouseClick(c.command, Qt::LeftButton);
+        dialogs.fileDialogs.clear();
+        dialogs.files = {std::nullopt};
+        (window.*c.dialog)();
+        ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+        EXPECT_EQ(dialogs.fileDialogs[0].presetPath, path("stages/NoSaved.LVX"));
+    }
+}
+
+TEST_F(StageFileWindowTest, ASaveDiscardsInputPendingForTheWindow) {
+    // A stray release left over from the dialog would otherwise pick the bomb in the palette.
+    const QPointF bomb((part::kBomb % 10) * 30 + 15, (part::kBomb / 10) * 30 + 15);
+    QCoreApplication::postEvent(
+        window.Chip, new QMouseEvent(QEvent::MouseButtonRelease, bomb, bomb, Qt::LeftButton,
+                                     Qt::NoButton, Qt::NoModifier));
+    dialogs.files = {path("out.LVX")};
+    EXPECT_TRUE(window.SaveStage());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.state().part.code(), part::kEmpty);
 }
 
 TEST(FirstStageFolder, IsTheWorkingFolderWhenTheProgramFoldersNameIsNotText) {

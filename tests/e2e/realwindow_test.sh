@@ -44,7 +44,7 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 start_editor() {
-    "$editor" >>"$work/editor.log" 2>&1 &
+    "$editor" "$@" >>"$work/editor.log" 2>&1 &
     editor_pids+=($!)
 }
 
@@ -81,14 +81,17 @@ window=$(window_of "$first")
 [[ -e $XDG_RUNTIME_DIR/VELDRAN_003E ]] || fail "no instance lock in $XDG_RUNTIME_DIR"
 
 # (b) the map view is all black; polled because mapping comes before the first paint.
-maxima=
-for _ in $(seq 100); do
-    maxima=$(import -window "$window" -crop 360x240+2+33 +repage png:- |
-        convert - -format '%wx%h %[fx:maxima]' info:)
-    [[ $maxima == '360x240 0' ]] && break
-    sleep 0.2
-done
-[[ $maxima == '360x240 0' ]] || fail "map view at +2+33 is not all black (size and maximum: $maxima)"
+check_black_map() {
+    local maxima=
+    for _ in $(seq 100); do
+        maxima=$(import -window "$1" -crop 360x240+2+33 +repage png:- |
+            convert - -format '%wx%h %[fx:maxima]' info:)
+        [[ $maxima == '360x240 0' ]] && return 0
+        sleep 0.2
+    done
+    fail "map view at +2+33 is not all black (size and maximum: $maxima)"
+}
+check_black_map "$window"
 
 # (c) a second start with the same runtime folder ends at once with status 0 and no window.
 started=$(date +%s%N)
@@ -101,10 +104,14 @@ kill -0 "$first" 2>/dev/null || fail "first instance ended when the second start
 [[ $(main_windows | wc -l) == 1 ]] || fail "expected only the first instance's window: $(main_windows)"
 [[ $(window_of "$first") == "$window" ]] || fail "first instance's window changed"
 
-# (d) the system drops the lock of a killed instance, so the next start works.
+# (d) the system drops the lock of a killed instance, so the next start works. The editor ignores
+# its command line, Qt's own options included: no move to 0,0 and no mirrored layout.
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
-start_editor
-window_of "${editor_pids[-1]}" >/dev/null
+start_editor -geometry +0+0 -reverse -style windows
+window=$(window_of "${editor_pids[-1]}")
+place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}')
+[[ $place == 282,101 ]] || fail "window with Qt options on the command line is at $place, not 282,101"
+check_black_map "$window"
 
 echo "realwindow_test: ok (display $DISPLAY, second instance ended in $elapsed_ms ms)"

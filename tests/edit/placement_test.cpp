@@ -2,28 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "../support/allocationcounter.h"
 #include "stage/partcodes.h"
-
-namespace {
-int gAllocations = 0;
-}  // namespace
-
-// Counts every allocation of the test program, so the idle pass can be shown to make none.
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace quorl {
 namespace {
@@ -96,9 +78,9 @@ TEST(Placement, EachBoxIsTickedExactlyWhenItsCountIsOne) {
 TEST(Placement, IdlePassAllocatesNothing) {
     CellGrid grid;
     grid.set(3, 3, part::kKey);
-    const int before = gAllocations;
+    const std::size_t before = allocationCounts().count;
     const PlacementTicks ticks = placementTicks(countPlacements(grid));
-    EXPECT_EQ(gAllocations, before);
+    EXPECT_EQ(allocationCounts().count, before);
     EXPECT_TRUE(ticks.key);
 }
 

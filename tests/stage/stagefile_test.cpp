@@ -6,34 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 
+#include "../support/allocationcounter.h"
 #include "../support/scratchfolder.h"
 #include "stage/ioerror.h"
 #include "stage/partcodes.h"
-
-// The reader promises never to allocate more than the file holds, whatever a damaged length field
-// says; counting the largest request lets the tests hold it to that.
-namespace {
-std::size_t gLargestAllocation = 0;
-}  // namespace
-
-// Kept out of line: the compiler would otherwise pair the inlined free() with a new expression
-// and warn of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gLargestAllocation = std::max(gLargestAllocation, size);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace quorl {
 namespace {
@@ -99,25 +78,38 @@ TEST(StageFile, SavesTheCentredNormalAbcExampleByteForByte) {
 }
 
 TEST(StageFile, SavesCentringDifficultyAndNameLength) {
+    // The name is built in the loop: a table of strings trips g++'s maybe-uninitialized warning
+    // in optimised builds.
     struct Case {
-        StageAttributes attributes;
+        const char* name;
+        bool centred;
+        int difficulty;
+        const char* nameBytes;
+        std::size_t nameLength;  // padded with 'x' to this length
         Bytes centring;
-        std::uint8_t difficulty;
-        Bytes nameLength;
+        Bytes nameLengthField;
     };
     const Case cases[] = {
-        {{false, 0, ""}, {0xFF, 0xFF, 0xFF, 0xFF}, 0, {0, 0, 0, 0}},
-        {{true, 5, "\x82\x60\x82\x61"}, {0, 0, 0, 0}, 5, {4, 0, 0, 0}},  // two full-width letters
-        {{false, 3, std::string(300, 'x')}, {0xFF, 0xFF, 0xFF, 0xFF}, 3, {0x2C, 0x01, 0, 0}},
+        {"unchecked, empty name", false, 0, "", 0, {0xFF, 0xFF, 0xFF, 0xFF}, {0, 0, 0, 0}},
+        {"centred, two full-width letters",
+         true,
+         5,
+         "\x82\x60\x82\x61",
+         4,
+         {0, 0, 0, 0},
+         {4, 0, 0, 0}},
+        {"a 300-byte name", false, 3, "", 300, {0xFF, 0xFF, 0xFF, 0xFF}, {0x2C, 0x01, 0, 0}},
     };
     for (const Case& c : cases) {
-        const Bytes file = serializeStage(CellGrid{}, c.attributes);
-        const std::size_t n = c.attributes.authorName.size();
-        ASSERT_EQ(file.size(), 304 + n);
+        SCOPED_TRACE(c.name);
+        std::string name = c.nameBytes;
+        name.resize(c.nameLength, 'x');
+        const Bytes file = serializeStage(CellGrid{}, {c.centred, c.difficulty, name});
+        ASSERT_EQ(file.size(), 304 + name.size());
         EXPECT_EQ(Bytes(file.begin(), file.begin() + 4), c.centring);
         EXPECT_EQ(file[12], c.difficulty);
-        EXPECT_EQ(Bytes(file.begin() + 296, file.begin() + 300), c.nameLength);
-        EXPECT_EQ(std::string(file.begin() + 300, file.begin() + 300 + n), c.attributes.authorName);
+        EXPECT_EQ(Bytes(file.begin() + 296, file.begin() + 300), c.nameLengthField);
+        EXPECT_EQ(std::string(file.begin() + 300, file.begin() + 300 + name.size()), name);
         EXPECT_EQ(Bytes(file.end() - 4, file.end()), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
     }
 }
@@ -225,9 +217,10 @@ TEST(StageFile, DamagedNameLengthFailsWithoutAllocatingForIt) {
     // 15 is one more than the 10 name bytes and the end mark that follow the length field.
     for (std::uint32_t length : {0xFFFFFFFFu, 0x80000000u, 0x7FFFFFFFu, 0x00010000u, 15u}) {
         const Bytes file = currentFormatFile(0, 2, length, "0123456789");
-        gLargestAllocation = 0;
+        // The reader promises never to allocate more than the file holds.
+        allocationCounts() = {};
         EXPECT_EQ(parseError(file), kReadPastEnd) << length;
-        EXPECT_LE(gLargestAllocation, file.size()) << length;
+        EXPECT_LE(allocationCounts().largest, file.size()) << length;
     }
 }
 
@@ -289,10 +282,10 @@ TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
             writeFile("huge.LVX", currentFormatFile(0, 4, row.nameLength, row.nameBytes));
         ASSERT_EQ(::truncate(path.c_str(), kHugeSize), 0);
 
-        gLargestAllocation = 0;
+        allocationCounts() = {};
         if (row.error.empty()) {
             const LoadedStage loaded = readStageFile(path, CellGrid{});
-            EXPECT_LE(gLargestAllocation, 4 * (std::size_t{300} + row.nameLength));
+            EXPECT_LE(allocationCounts().largest, 4 * (std::size_t{300} + row.nameLength));
             EXPECT_EQ(loaded.difficulty, 4);
             ASSERT_TRUE(loaded.authorName.has_value());
             ASSERT_EQ(loaded.authorName->size(), row.nameLength);
@@ -302,7 +295,7 @@ TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
                       (written + std::string(row.nameLength, '\0')).substr(0, row.nameLength));
         } else {
             EXPECT_EQ(readError(path), row.error);
-            EXPECT_LE(gLargestAllocation, 4 * std::size_t{300});
+            EXPECT_LE(allocationCounts().largest, 4 * std::size_t{300});
         }
     }
 }
@@ -317,9 +310,9 @@ TEST_F(StageFileOnDisk, SizeOfTheOpenedFileChoosesTheLayoutAndBoundsTheName) {
     // A damaged length far past the end of a small file is never allocated for.
     const std::string damaged =
         writeFile("damaged.LVX", currentFormatFile(0, 2, 0x7FFFFFF0, "abc"));
-    gLargestAllocation = 0;
+    allocationCounts() = {};
     EXPECT_EQ(readError(damaged), kReadPastEnd);
-    EXPECT_LE(gLargestAllocation, 4 * std::size_t{300});
+    EXPECT_LE(allocationCounts().largest, 4 * std::size_t{300});
 }
 
 TEST_F(StageFileOnDisk, FolderPipeAndMissingFileAreTheUsersErrors) {
