@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/atomicwrite.h"
 #include "export/bitmapexport.h"
+#include "stage/atomicwrite.h"
 
 namespace quorl {
 namespace {

@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/atomicwrite.h"
 #include "app/mainwindow.h"
 #include "app/quorlapplication.h"
+#include "stage/atomicwrite.h"
 #include "stage/cp932.h"
 #include "stage/stagefile.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/atomicwrite.h"
+#include "stage/atomicwrite.h"
 #include "stage/stagefile.h"
 
 namespace quorl {

@@ -2,10 +2,10 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-#include "app/atomicwrite.h"
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
 #include "app/namebox.h"
+#include "stage/atomicwrite.h"
 #include "stage/cp932.h"
 #include "stage/stagefile.h"
 #include "stage/stagepath.h"

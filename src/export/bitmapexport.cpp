@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/atomicwrite.h"
+#include "stage/atomicwrite.h"
 #include "stage/fileextension.h"
 #include "stage/ioerror.h"
 

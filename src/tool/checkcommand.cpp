@@ -1,5 +1,7 @@
 #include "tool/checkcommand.h"
 
+#include <sstream>
+
 #include "edit/placement.h"
 #include "tool/exitstatus.h"
 #include "tool/jsonline.h"
@@ -31,27 +33,29 @@ int checkStages(const std::vector<std::string>& paths, bool json, std::ostream& 
         readPack(paths, json, out, err, [&](const std::string& path, const LoadedStage& stage) {
             const PlacementCounts counts = countPlacements(stage.cells);
             const PlacementTicks ticks = placementTicks(counts);
-            std::string brokenText;
-            std::string brokenIds;
+            std::ostringstream brokenText;
+            std::ostringstream brokenIds;
+            bool broken = false;
             for (const PlacementRule& rule : kRules) {
                 if (ticks.*rule.holds) continue;
-                brokenText += (brokenText.empty() ? "" : "; ") + std::string(rule.statement) +
-                              " (found " + std::to_string(counts.*rule.count) + ")";
-                brokenIds += (brokenIds.empty() ? "" : ",") + jsonString(rule.id);
+                brokenText << (broken ? "; " : "") << rule.statement << " (found "
+                           << counts.*rule.count << ')';
+                brokenIds << (broken ? "," : "") << jsonString(rule.id);
+                broken = true;
             }
-            anyBroken = anyBroken || !brokenText.empty();
+            anyBroken = anyBroken || broken;
             if (json) {
                 out << JsonLine()
                            .add("file", path)
-                           .add("ok", brokenText.empty())
+                           .add("ok", !broken)
                            .add("entrances", counts.entrances)
                            .add("exits", counts.exits)
                            .add("keys", counts.keys)
-                           .addRaw("broken", "[" + brokenIds + "]")
+                           .addRaw("broken", '[' + brokenIds.str() + ']')
                            .text()
                     << '\n';
-            } else if (!brokenText.empty()) {
-                out << path << ": " << brokenText << '\n';
+            } else if (broken) {
+                out << path << ": " << brokenText.str() << '\n';
             }
         });
     if (!allRead) return kExitFailed;

@@ -1,6 +1,7 @@
 #include "tool/infocommand.h"
 
 #include <map>
+#include <sstream>
 
 #include "edit/placement.h"
 #include "stage/difficulty.h"
@@ -27,32 +28,36 @@ const char* layoutName(StageLayout layout) {
     return "?";
 }
 
-std::string cellText(const std::pair<int, int>& cell) {
-    return "(" + std::to_string(cell.first) + "," + std::to_string(cell.second) + ")";
-}
-
 std::string unpickableText(const std::vector<UnpickableCode>& codes) {
     if (codes.empty()) return "none";
-    std::string text;
+    std::ostringstream text;
+    const char* separator = "";
     for (const UnpickableCode& code : codes) {
-        text += (text.empty() ? "" : "; ") + std::to_string(code.code) + " at";
-        for (const auto& cell : code.cells) text += " " + cellText(cell);
+        text << separator << code.code << " at";
+        separator = "; ";
+        for (const auto& [column, row] : code.cells) text << " (" << column << ',' << row << ')';
     }
-    return text;
+    return text.str();
 }
 
 std::string unpickableJson(const std::vector<UnpickableCode>& codes) {
-    std::string json = "[";
+    std::ostringstream json;
+    json << '[';
+    const char* separator = "";
     for (const UnpickableCode& code : codes) {
-        std::string cells = "[";
+        std::ostringstream cells;
+        cells << '[';
+        const char* cellSeparator = "";
         for (const auto& [column, row] : code.cells) {
-            cells += (cells.size() > 1 ? ",[" : "[") + std::to_string(column) + "," +
-                     std::to_string(row) + "]";
+            cells << cellSeparator << '[' << column << ',' << row << ']';
+            cellSeparator = ",";
         }
-        json += (json.size() > 1 ? "," : "") +
-                JsonLine().add("code", code.code).addRaw("cells", cells + "]").text();
+        cells << ']';
+        json << separator << JsonLine().add("code", code.code).addRaw("cells", cells.str()).text();
+        separator = ",";
     }
-    return json + "]";
+    json << ']';
+    return json.str();
 }
 
 void writeText(std::ostream& out, const std::string& path, const LoadedStage& stage,

@@ -1,6 +1,6 @@
 #include "tool/upgradecommand.h"
 
-#include "app/atomicwrite.h"
+#include "stage/atomicwrite.h"
 #include "stage/startupattributes.h"
 #include "tool/stageconversion.h"
 

@@ -1,4 +1,4 @@
-#include "app/atomicwrite.h"
+#include "stage/atomicwrite.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,9 +10,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/savetarget.h"
 #include "stage/filedescriptor.h"
 #include "stage/ioerror.h"
+#include "stage/savetarget.h"
 #include "stage/stagepath.h"
 
 namespace quorl {

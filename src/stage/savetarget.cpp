@@ -1,4 +1,4 @@
-#include "app/savetarget.h"
+#include "stage/savetarget.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

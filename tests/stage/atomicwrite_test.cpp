@@ -1,10 +1,11 @@
-#include "app/atomicwrite.h"
+#include "stage/atomicwrite.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,14 +204,20 @@ TEST_F(AtomicWrite, ANameOfTheLongestLengthSavesAgainAndAgain) {
 TEST_F(AtomicWrite, OnlyRegularFilesAreReplaced) {
     ASSERT_EQ(::mkfifo((mFolder + "/pipe.LVX").c_str(), 0666), 0);
     std::filesystem::create_symlink(mFolder + "/pipe.LVX", mFolder + "/to-pipe.LVX");
-    for (const std::string& path :
-         {mFolder + "/pipe.LVX", mFolder + "/to-pipe.LVX", std::string("/dev/null")}) {
+    // A device of the test's own, so that a writer that wrongly replaces devices can never take
+    // the system's /dev/null with it; without root, a link to /dev/null stands in (a rename would
+    // replace only the link).
+    const std::string device = mFolder + "/null.LVX";
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+        std::filesystem::create_symlink("/dev/null", device);
+    }
+    for (const std::string& path : {mFolder + "/pipe.LVX", mFolder + "/to-pipe.LVX", device}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(writeError(path, mNew), kAccessDenied);
     }
     EXPECT_TRUE(std::filesystem::is_fifo(mFolder + "/pipe.LVX"));
-    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
-    EXPECT_EQ(namesIn(mFolder), (std::vector<std::string>{"pipe.LVX", "to-pipe.LVX"}));
+    EXPECT_TRUE(std::filesystem::is_character_file(device));
+    EXPECT_EQ(namesIn(mFolder), (std::vector<std::string>{"null.LVX", "pipe.LVX", "to-pipe.LVX"}));
 }
 
 TEST_F(AtomicWrite, ALinkIsFollowedUnlessAStrangerPlantedItInASharedStickyFolder) {
