@@ -227,8 +227,10 @@ TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButtonAsSpaceDoes) {
     dialogs.files = {};  // Load and Save find no file script: their handlers stop with an error
     for (QAbstractButton* button : buttons) {
         if (button == window.AllOver) continue;  // would close the window; checked below
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-            SCOPED_TRACE(nameOf(button).toStdString() + " " + QTest::toString(key));
+        const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Space, "Space"}};
+        for (const auto& [key, keyName] : keys) {
+            SCOPED_TRACE(nameOf(button).toStdString() + " " + keyName);
             QSignalSpy clicked(button, &QAbstractButton::clicked);
             button->setFocus();
             QTest::keyClick(button, key);
