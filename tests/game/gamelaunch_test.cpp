@@ -1,8 +1,10 @@
 #include "game/gamelaunch.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -67,6 +69,9 @@ class GameLaunch : public ::testing::Test {
     const std::string bin = folder + "bin";
     const std::string game = folder + "quorl-standin";
     const std::string record = folder + "argv";
+    // Shift JIS bytes, as a folder copied from a Japanese Windows system keeps them.
+    const std::string nonUtf8Name = "\x83Q\x81[\x83\x80/";
+    const std::string nonUtf8Folder = folder + nonUtf8Name;
 };
 
 TEST_F(GameLaunch, AWindowsProgramRunsThroughWineFromThePath) {
@@ -116,6 +121,7 @@ TEST_F(GameLaunch, EveryNameReachesTheGameByteForByte) {
     struct Case {
         const char* name;
         std::string stage, replay;
+        std::string gameSubfolder = "";  // where the game sits inside the scratch folder
     };
     const std::string planted = folder + "planted";
     const Case cases[] = {
@@ -125,25 +131,43 @@ TEST_F(GameLaunch, EveryNameReachesTheGameByteForByte) {
         {"semicolons", "/st/a;touch " + planted + ";.LVX", "/st/a&&b|c>d.DID"},
         {"a newline", "/st/a\nb.LVX", "/st/a\nb.DID"},
         {"a leading dash", "-n.LVX", "--help"},
+        {"folders whose names are not valid UTF-8", nonUtf8Folder + "a.LVX", "/st/\xff\xfe.DID",
+         nonUtf8Name},
     };
     DetachedProcessStarter starter;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startGame(replayCommand(game, c.stage, c.replay), starter);
+        const std::string gameFolder = folder + c.gameSubfolder;
+        const std::string program = gameFolder + "quorl-standin";
+        std::filesystem::create_directory(gameFolder);
+        writeStandIn(program, record);
+        startGame(replayCommand(program, c.stage, c.replay), starter);
         EXPECT_EQ(recordedArguments(record), (std::vector<std::string>{c.stage, c.replay}));
     }
     EXPECT_FALSE(std::filesystem::exists(planted));
 }
 
 TEST_F(GameLaunch, AWindowsGameStartsThroughTheWineOnThePathWithItsOwnName) {
-    const std::string windowsGame = folder + "quorl.exe";
-    writeWindowsProgram(windowsGame);
-    writeStandIn(bin + "/wine", record);
-    const ScopedEnv path("PATH", bin.c_str());
-    DetachedProcessStarter starter;
-    startGame(playAnotherCommand(windowsGame, "/st/a \"b\".LVX"), starter);
-    EXPECT_EQ(recordedArguments(record),
-              (std::vector<std::string>{windowsGame, "/st/a \"b\".LVX"}));
+    struct Case {
+        const char* name;
+        std::string gameFolder, wineFolder;
+    };
+    const Case cases[] = {
+        {"plain folders", folder, bin},
+        {"folders whose names are not valid UTF-8", nonUtf8Folder, nonUtf8Folder + "bin\x81"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string windowsGame = c.gameFolder + "quorl.exe";
+        std::filesystem::create_directories(c.wineFolder);
+        writeWindowsProgram(windowsGame);
+        writeStandIn(c.wineFolder + "/wine", record);
+        const ScopedEnv path("PATH", ("/nowhere::" + c.wineFolder).c_str());
+        DetachedProcessStarter starter;
+        startGame(playAnotherCommand(windowsGame, "/st/a \"b\".LVX"), starter);
+        EXPECT_EQ(recordedArguments(record),
+                  (std::vector<std::string>{windowsGame, "/st/a \"b\".LVX"}));
+    }
 }
 
 TEST_F(GameLaunch, TheEditorNeitherWaitsForTheGameNorKeepsItAsAChild) {
@@ -158,6 +182,25 @@ TEST_F(GameLaunch, TheEditorNeitherWaitsForTheGameNorKeepsItAsAChild) {
     EXPECT_EQ(errno, ECHILD);
     std::ofstream{go};
     EXPECT_EQ(recordedArguments(record), std::vector<std::string>{"/st/a.LVX"});
+}
+
+TEST_F(GameLaunch, TheGameGetsNoneOfTheEditorsDescriptorsButTheStandardStreams) {
+    // A descriptor opened without close-on-exec, as a library in the editor may leave one.
+    const int leaked = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(leaked, 3);
+    std::vector<std::string> expected;
+    for (int fd = 0; fd < 3; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1) expected.push_back(std::to_string(fd));
+    }
+    // The probe looks at its own descriptors before it opens any.
+    const std::string probe = "open=; for fd in 0 1 2 " + std::to_string(leaked) +
+                              "; do [ -e /proc/$$/fd/$fd ] && open=\"$open $fd\"; done; " +
+                              "printf '%s\\0' $open > '" + record + ".part'; /bin/mv '" + record +
+                              ".part' '" + record + "'";
+    DetachedProcessStarter starter;
+    starter.startDetached("/bin/sh", {"-c", probe});
+    ::close(leaked);
+    EXPECT_EQ(recordedArguments(record), expected);
 }
 
 }  // namespace
