@@ -72,6 +72,15 @@ class GameLaunch : public ::testing::Test {
     // Shift JIS bytes, as a folder copied from a Japanese Windows system keeps them.
     const std::string nonUtf8Name = "\x83Q\x81[\x83\x80/";
     const std::string nonUtf8Folder = folder + nonUtf8Name;
+
+    // Runs shell code as a game started for real; the words the code leaves in $found come back.
+    std::vector<std::string> probe(const std::string& code) {
+        DetachedProcessStarter starter;
+        starter.startDetached("/bin/sh",
+                              {"-c", "found=; " + code + "; printf '%s\\0' $found > '" + record +
+                                         ".part'; /bin/mv '" + record + ".part' '" + record + "'"});
+        return recordedArguments(record);
+    }
 };
 
 TEST_F(GameLaunch, AWindowsProgramRunsThroughWineFromThePath) {
@@ -192,15 +201,22 @@ TEST_F(GameLaunch, TheGameGetsNoneOfTheEditorsDescriptorsButTheStandardStreams) 
     for (int fd = 0; fd < 3; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1) expected.push_back(std::to_string(fd));
     }
-    // The probe looks at its own descriptors before it opens any.
-    const std::string probe = "open=; for fd in 0 1 2 " + std::to_string(leaked) +
-                              "; do [ -e /proc/$$/fd/$fd ] && open=\"$open $fd\"; done; " +
-                              "printf '%s\\0' $open > '" + record + ".part'; /bin/mv '" + record +
-                              ".part' '" + record + "'";
-    DetachedProcessStarter starter;
-    starter.startDetached("/bin/sh", {"-c", probe});
+    const auto found = probe("for fd in 0 1 2 " + std::to_string(leaked) +
+                             "; do [ -e /proc/$$/fd/$fd ] && found=\"$found $fd\"; done");
     ::close(leaked);
-    EXPECT_EQ(recordedArguments(record), expected);
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(GameLaunch, TheGameRunsInASessionOfItsOwnThatItDoesNotLead) {
+    // Apart from the editor's session, a hangup or Ctrl+C at the editor's terminal leaves the game
+    // running; as no session leader, it can never take a terminal of its own.
+    const auto found = probe(
+        "read -r pid name state parent group session rest < /proc/$$/stat; "
+        "found=\"$pid $group $session\"");
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_NE(found[2], std::to_string(::getsid(0)));
+    EXPECT_EQ(found[1], found[2]);
+    EXPECT_NE(found[0], found[2]);
 }
 
 }  // namespace
