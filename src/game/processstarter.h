@@ -15,7 +15,8 @@ class ProcessStarter {
 };
 
 // The real start: a detached process whose parent is not the editor, so it leaves no zombie.
-// A failed start is not reported; the game simply does not appear.
+// The program and its arguments reach it byte for byte; of the editor's descriptors it keeps
+// only the standard streams. A failed start is not reported; the game simply does not appear.
 class DetachedProcessStarter : public ProcessStarter {
   public:
     void startDetached(const std::string& program,
