@@ -35,14 +35,14 @@ std::vector<char*> argumentVector(const std::string& program,
 
 void DetachedProcessStarter::startDetached(const std::string& program,
                                            const std::vector<std::string>& arguments) {
-    // Not QProcess: it takes the program and its arguments as text, and a file name may be
-    // bytes that are not valid UTF-8.
+    // Not QProcess: it takes text only, and a file name may be bytes that are not valid UTF-8.
     const std::vector<char*> argv = argumentVector(program, arguments);
     const pid_t child = ::fork();
     if (child < 0) return;
     if (child == 0) {
         // The child only hands the game to the system: in a session of its own, the game is
-        // orphaned at once and adopted by init, which reaps it. _Fork() runs no fork handlers.
+        // orphaned at once and adopted by init, which reaps it. _Fork(), unlike fork(), is
+        // async-signal-safe.
         ::setsid();
         if (::_Fork() == 0) becomeProgram(argv[0], argv.data());
         ::_exit(0);
