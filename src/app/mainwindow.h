@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/imageview.h"
+#include "app/namebox.h"
 #include "app/radiogroup.h"
 #include "app/userdialogs.h"
 #include "edit/blocks.h"
@@ -145,14 +146,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     std::string authorNameBytes() const;
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
 
-    // The author name as a load read it, with the text the name box showed for it.
-    struct LoadedName {
-        std::string bytes;
-        QString shown;
-    };
-
     UserDialogs& mDialogs;
-    std::optional<LoadedName> mLoadedName;
+    std::optional<LoadedAuthorName> mLoadedName;  // as the last load read it
     const std::string mProgramFolder;
     std::string mGameExecutable;  // under the name it really has; empty when it cannot be played
     DetachedProcessStarter mDetachedStarter;
