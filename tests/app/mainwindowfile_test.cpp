@@ -282,6 +282,11 @@ TEST_F(StageFileWindowTest, AnEditOfALongNamesBeginningKeepsTheRestWhileTheBoxEn
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Backspace);
     };
+    const Edit typeEllipsisAtEnd = [](QLineEdit* box) {
+        QTest::keyClick(box, Qt::Key_End);
+        // QTest::keyClicks takes ASCII only.
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(0x2026)), {});
+    };
     const Edit deleteFirst = [](QLineEdit* box) {
         QTest::keyClick(box, Qt::Key_Home);
         QTest::keyClick(box, Qt::Key_Delete);
@@ -297,6 +302,9 @@ TEST_F(StageFileWindowTest, AnEditOfALongNamesBeginningKeepsTheRestWhileTheBoxEn
         {"shown whole, typed at the start", exactlyShown, typeAtStart, "x" + exactlyShown},
         {"shown whole, last character deleted", exactlyShown, deleteLast, std::string(999, 'n')},
         {"shown whole, replaced", exactlyShown, replaceAll, "abc"},
+        // Only a name cut short has a rest for a "…" to stand for.
+        {"shown whole, ellipsis typed at the end", exactlyShown, typeEllipsisAtEnd,
+         exactlyShown + "\x81\x63"},
         {"one more, typed at the start", oneMore, typeAtStart, "x" + oneMore},
         {"one more, ellipsis deleted", oneMore, deleteLast, exactlyShown},
         {"1 MB, unchanged", megabyte, unchanged, megabyte},
