@@ -64,13 +64,15 @@ void Blocks::paste(FieldCell cell) {
             }
         }
     }
+    // Set here as well as at arming: a save, load or room command in between clears the flag.
+    mState.modified = true;
     disarmPaste();
 }
 
 void Blocks::armPaste() {
     if (!mBlockCopied || mSelecting) return;
     mState.paintArmed = false;
-    // The stage counts as changed from here on; the paste itself does not set the flag again.
+    // The stage counts as changed from here on.
     mState.modified = true;
     // Arming again takes fresh pictures, which must not hold the last preview's frame.
     if (mPasteArmed) dropPreview();

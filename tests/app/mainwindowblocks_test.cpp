@@ -188,5 +188,20 @@ TEST_F(BlockWindowTest, ACopiedBlockSurvivesALoadAndIsPastedIntoTheLoadedStage) 
     EXPECT_TRUE(window.state().modified);
 }
 
+TEST_F(BlockWindowTest, APasteAfterASaveWhileArmedIsNotLostOnClosing) {
+    rightDrag({25, 25}, {45, 25});
+    QTest::mouseClick(window.ToPaste, Qt::LeftButton);
+    QTemporaryDir dir;
+    dialogs.files = {dir.filePath("saved.LVX")};
+    window.SaveClick();
+    ASSERT_FALSE(window.state().modified);
+
+    QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(105, 105));
+    EXPECT_TRUE(window.state().modified);
+    dialogs.answers = {false};
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+}
+
 }  // namespace
 }  // namespace quorl
