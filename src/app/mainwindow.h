@@ -137,7 +137,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void FormCloseQuery(bool& canClose);
     void placeOnScreen();
     void showCurrentPart() override;
-    void showPasteButton(bool enabled, bool armed) override;
+    void showPasteButton(bool armed) override;
     void afterNewStage();
     void showFileName();
     QString stagePathOffered() const;

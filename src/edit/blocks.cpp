@@ -47,7 +47,7 @@ void Blocks::endSelection() {
     mPictures.showClean();
     mPictures.releasePictures();
     mBlockCopied = true;
-    mWindow.showPasteButton(true, mPasteArmed);
+    mWindow.showPasteButton(mPasteArmed);
 }
 
 void Blocks::pastePreview(int x, int y) {
@@ -77,14 +77,14 @@ void Blocks::armPaste() {
     // Arming again takes fresh pictures, which must not hold the last preview's frame.
     if (mPasteArmed) dropPreview();
     mPasteArmed = true;
-    mWindow.showPasteButton(true, true);
+    mWindow.showPasteButton(true);
     mPictures.takePictures();
 }
 
 void Blocks::disarmPaste() {
     dropPreview();
     mPasteArmed = false;
-    mWindow.showPasteButton(true, false);
+    mWindow.showPasteButton(false);
 }
 
 void Blocks::dropPreview() {

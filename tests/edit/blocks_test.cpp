@@ -80,7 +80,7 @@ TEST(Blocks, ASelectionGrowsOnlyRightOfAndBelowItsAnchorAndCopiesWhatItCovers) {
         EXPECT_EQ(d.blocks.selection(), k.rect);
         EXPECT_FALSE(d.blocks.selecting());
         EXPECT_TRUE(d.blocks.blockCopied());
-        EXPECT_TRUE(d.window.buttonEnabled);
+        EXPECT_EQ(d.log.back(), "button on");
         EXPECT_EQ(d.pictures.misuses, 0);
         EXPECT_FALSE(d.pictures.held);
         for (int i = 0; i < k.rect.width(); ++i) {
