@@ -83,6 +83,7 @@ TEST_F(BlockWindowTest, ToPasteArmsInRedAndTheCyanFrameRunsPastTheViewsEdges) {
     QTest::mouseClick(window.ToPaste, Qt::LeftButton);
     EXPECT_EQ(window.ToPaste->text(), QString::fromUtf8("貼込み中"));
     EXPECT_EQ(pasteCaptionColour(), QColor(Qt::red));
+    EXPECT_TRUE(window.ToPaste->isEnabled());  // a click arms it afresh
     EXPECT_TRUE(window.state().modified);
 
     moveTo({125, 105});
