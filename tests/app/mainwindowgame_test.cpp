@@ -401,7 +401,7 @@ TEST_F(GameWindowTest, TheBitmapNeverHoldsASelectionOrPasteFrame) {
 }
 
 // Commands that redraw the view while a paste is armed: the bitmap is of the stage they leave.
-TEST_F(GameWindowTest, TheBitmapHoldsTheStageAsCommandsRunWhileAPasteIsArmedLeftIt) {
+TEST_F(GameWindowTest, TheBitmapHoldsTheStageLeftByCommandsRunWhileAPasteIsArmed) {
     CellGrid floor;
     floor.bytes().fill(1);
     const auto bytes = serializeStage(floor, {});
