@@ -24,7 +24,7 @@ class QuietWindow : public BlockWindow {
   public:
     void RedrawMapView() override {}
     void showCurrentPart() override {}
-    void showPasteButton(bool, bool) override {}
+    void showPasteButton(bool) override {}
 };
 
 }  // namespace quorl

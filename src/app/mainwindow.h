@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/imageview.h"
+#include "app/namebox.h"
 #include "app/radiogroup.h"
 #include "app/userdialogs.h"
 #include "edit/blocks.h"
@@ -35,8 +36,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     EditorState& state() { return mState; }
     const MapView& mapView() const { return mMap; }
     const Blocks& blocks() const { return mBlocks; }
-    // The stage as the map view shows it, for the bitmap export: without a selection or paste
-    // frame, which only ever lie on the map view while the blocks hold their clean picture.
+    // The stage as the map view shows it without any selection or paste frame, for the bitmap
+    // export.
     QImage stagePicture() const;
     // Where the game is started; the window starts real processes until told otherwise.
     void setProcessStarter(ProcessStarter& starter) { mStarter = &starter; }
@@ -137,7 +138,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void FormCloseQuery(bool& canClose);
     void placeOnScreen();
     void showCurrentPart() override;
-    void showPasteButton(bool enabled, bool armed) override;
+    void showPasteButton(bool armed) override;
     void afterNewStage();
     void showFileName();
     QString stagePathOffered() const;
@@ -145,14 +146,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     std::string authorNameBytes() const;
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
 
-    // The author name as a load read it, with the text the name box showed for it.
-    struct LoadedName {
-        std::string bytes;
-        QString shown;
-    };
-
     UserDialogs& mDialogs;
-    std::optional<LoadedName> mLoadedName;
+    std::optional<LoadedAuthorName> mLoadedName;  // as the last load read it
     const std::string mProgramFolder;
     std::string mGameExecutable;  // under the name it really has; empty when it cannot be played
     DetachedProcessStarter mDetachedStarter;

@@ -9,8 +9,8 @@ void TMEdit::ToPasteClick() {
     mBlocks.armPaste();
 }
 
-void TMEdit::showPasteButton(bool enabled, bool armed) {
-    ToPaste->setEnabled(enabled);
+void TMEdit::showPasteButton(bool armed) {
+    ToPaste->setEnabled(true);
     ToPaste->setText(armed ? QStringLiteral("貼込み中") : QStringLiteral("貼込み"));
     QPalette palette = ToPaste->palette();
     const QColor text = armed ? Qt::red : Qt::black;

@@ -34,9 +34,8 @@ void TMEdit::LoadStageFile(const QString& path) {
     if (loaded.centred) Center->setChecked(*loaded.centred);
     NEH->setItemIndex(loaded.difficulty);
     if (loaded.authorName) {
-        QString shown = nameBoxText(*loaded.authorName);
-        mLoadedName = LoadedName{std::move(*loaded.authorName), std::move(shown)};
-        Edit1->setText(mLoadedName->shown);
+        mLoadedName.emplace(std::move(*loaded.authorName));
+        Edit1->setText(mLoadedName->shown());
     }
     mState.cells = loaded.cells;
     RedrawMapView();
@@ -56,10 +55,10 @@ void TMEdit::LoadClick() {
 }
 
 std::string TMEdit::authorNameBytes() const {
-    const QString shown = Edit1->text();
-    // Bytes read from a file go back unchanged while the box still shows them.
-    if (mLoadedName && mLoadedName->shown == shown) return mLoadedName->bytes;
-    const auto encoded = encodeCp932(shown.toStdString());
+    const QString text = Edit1->text();
+    // A name read from a file keeps its bytes, or the rest it does not show, as namebox.h says.
+    const auto encoded =
+        mLoadedName ? mLoadedName->bytesToSave(text) : encodeCp932(text.toStdString());
     if (!encoded) {
         throw std::runtime_error(
             "作者の名前に、保存できない文字があります。名前を直してから保存してください。");

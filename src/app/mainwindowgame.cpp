@@ -70,7 +70,12 @@ void TMEdit::BitBtn3Click() {
 }
 
 QImage TMEdit::stagePicture() const {
-    return mPictures.framelessPicture();
+    // Drawn afresh from the cell grid: the map view may hold a block frame, and the blocks' clean
+    // picture is as old as the paste's arming, while loads, undo and the whole-stage commands
+    // change the stage under it.
+    MapView fresh(mArt);
+    fresh.redraw(mState.cells);
+    return fresh.image();
 }
 
 void TMEdit::BitBtn1Click() {

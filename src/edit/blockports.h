@@ -35,7 +35,8 @@ class BlockWindow {
     // The whole map view drawn again from the cell grid.
     virtual void RedrawMapView() = 0;
     virtual void showCurrentPart() = 0;
-    virtual void showPasteButton(bool enabled, bool armed) = 0;
+    // Also enables the button, which stays enabled once a block was copied.
+    virtual void showPasteButton(bool armed) = 0;
 };
 
 }  // namespace quorl

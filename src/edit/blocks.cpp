@@ -47,7 +47,7 @@ void Blocks::endSelection() {
     mPictures.showClean();
     mPictures.releasePictures();
     mBlockCopied = true;
-    mWindow.showPasteButton(true, mPasteArmed);
+    mWindow.showPasteButton(mPasteArmed);
 }
 
 void Blocks::pastePreview(int x, int y) {
@@ -64,25 +64,27 @@ void Blocks::paste(FieldCell cell) {
             }
         }
     }
+    // Set here as well as at arming: a save, load or room command in between clears the flag.
+    mState.modified = true;
     disarmPaste();
 }
 
 void Blocks::armPaste() {
     if (!mBlockCopied || mSelecting) return;
     mState.paintArmed = false;
-    // The stage counts as changed from here on; the paste itself does not set the flag again.
+    // The stage counts as changed from here on.
     mState.modified = true;
     // Arming again takes fresh pictures, which must not hold the last preview's frame.
     if (mPasteArmed) dropPreview();
     mPasteArmed = true;
-    mWindow.showPasteButton(true, true);
+    mWindow.showPasteButton(true);
     mPictures.takePictures();
 }
 
 void Blocks::disarmPaste() {
     dropPreview();
     mPasteArmed = false;
-    mWindow.showPasteButton(true, false);
+    mWindow.showPasteButton(false);
 }
 
 void Blocks::dropPreview() {

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,17 +32,34 @@ bool isTemporaryName(std::string_view name) {
            name.find_first_not_of(kRandomAlphabet, kTemporaryPrefix.size()) == std::string::npos;
 }
 
+// Each save holds an exclusive flock on its temporary file from creation until after the rename,
+// so a file whose lock can be taken belongs to a save that is gone.
+bool heldByALiveSave(int fd) {
+    return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+}
+
+// A temporary file that the user may write but not read (it took the mode of such a target) must
+// still be opened to test its lock.
+int openLeftover(int dirFd, const char* name) {
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = ::openat(dirFd, name, O_RDONLY | kFlags);
+    if (fd >= 0 || errno != EACCES) return fd;
+    return ::openat(dirFd, name, O_WRONLY | kFlags);
+}
+
 // A save killed between creating its temporary file and the rename leaves a whole copy behind;
-// only the user's own regular files of that name are the editor's.
+// only the user's own regular files of that name are the editor's, and only those no save of this
+// or another process is writing now.
 void removeLeftovers(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;  // the save itself reports what is wrong with the folder
     const int dirFd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         if (!isTemporaryName(entry->d_name)) continue;
+        const FileDescriptor file(openLeftover(dirFd, entry->d_name));
         struct stat info {};
-        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(info.st_mode) && info.st_uid == ::geteuid()) {
+        if (file.get() >= 0 && ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid() && !heldByALiveSave(file.get())) {
             ::unlinkat(dirFd, entry->d_name, 0);
         }
     }
@@ -63,16 +81,33 @@ struct Temporary {
     int fd;
 };
 
-// Created like any new file (mode 0666 less the umask), never over an existing one. nullopt when
-// the folder takes no new file.
+// The lock is taken after the file exists, so another save's cleanup may remove the file in
+// between; the path must still name the locked file, or the save starts over with a new name.
+bool pathStillNames(const std::string& path, int fd) {
+    struct stat opened {
+    }, named{};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Created like any new file (mode 0666 less the umask), never over an existing one, and locked
+// against the cleanup of other saves. nullopt when the folder takes no new file.
 std::optional<Temporary> createTemporary(const std::string& folder) {
     for (;;) {
         const std::string path = folder + std::string(kTemporaryPrefix) + randomSuffix();
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return Temporary{path, fd};
-        if (errno == EEXIST) continue;
-        if (errno == EACCES || errno == EPERM) return std::nullopt;
-        throw IoError::fromErrno(errno);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            if (errno == EACCES || errno == EPERM) return std::nullopt;
+            throw IoError::fromErrno(errno);
+        }
+        int locked = 0;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        const int error = errno;
+        if (locked == 0 && pathStillNames(path, fd)) return Temporary{path, fd};
+        ::close(fd);
+        if (locked != 0) throw IoError::fromErrno(error);
     }
 }
 
@@ -127,8 +162,12 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         writeInPlace(target, data);
         return;
     }
-    FileDescriptor file(temporary->fd);
+    // The lock lives as long as any descriptor of the open file, so a duplicate holds it past the
+    // checked close until the rename is done.
+    const FileDescriptor lock(temporary->fd);
     try {
+        FileDescriptor file(::dup(lock.get()));
+        if (file.get() < 0) throw IoError::fromErrno(errno);
         // The replaced file keeps its permissions, as an edit in place would.
         if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
             throw IoError::fromErrno(errno);

@@ -13,7 +13,8 @@ namespace quorl {
 // Links are followed by the rule of resolveSaveTarget(); a target that is not a regular file is
 // refused. Where the folder takes no new file but the file itself may be written, it is written
 // in place instead, which a failure can leave partly written. Temporary files that an earlier save
-// left behind when it was killed are removed from the folder first.
+// left behind when it was killed are removed from the folder first; those of saves still running,
+// in this process or another, are left alone.
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
 
 }  // namespace quorl

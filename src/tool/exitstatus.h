@@ -15,4 +15,8 @@ enum ExitStatus : int {
 // "quorl-stage: PATH: TEXT" on standard error; the path is written byte for byte.
 void reportFailure(std::ostream& err, std::string_view path, std::string_view text);
 
+// The status to exit with once standard output is flushed: kExitFailed, said on err, when it did
+// not take everything printed (a full disk, say), whatever status the command had.
+int flushStandardOutput(int status, std::ostream& err);
+
 }  // namespace quorl

@@ -147,10 +147,11 @@ int runTool(int argc, char** argv) {
 }  // namespace quorl
 
 int main(int argc, char** argv) {
+    int status = quorl::kExitFailed;
     try {
-        return quorl::runTool(argc, argv);
+        status = quorl::runTool(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "quorl-stage: " << error.what() << '\n';
-        return quorl::kExitFailed;
     }
+    return quorl::flushStandardOutput(status, std::cerr);
 }

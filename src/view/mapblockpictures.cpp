@@ -71,8 +71,4 @@ void MapBlockPictures::showClean() {
     mShowNow();
 }
 
-const QImage& MapBlockPictures::framelessPicture() const {
-    return mClean ? *mClean : mMap.image();
-}
-
 }  // namespace quorl

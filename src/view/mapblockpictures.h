@@ -20,9 +20,6 @@ class MapBlockPictures : public BlockPictures {
     void showFrame(CellBox box, FrameKind kind) override;
     void showClean() override;
 
-    // The map view's picture without any selection or paste frame.
-    const QImage& framelessPicture() const;
-
   private:
     MapView& mMap;
     std::function<void()> mShowNow;

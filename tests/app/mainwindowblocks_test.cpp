@@ -83,6 +83,7 @@ TEST_F(BlockWindowTest, ToPasteArmsInRedAndTheCyanFrameRunsPastTheViewsEdges) {
     QTest::mouseClick(window.ToPaste, Qt::LeftButton);
     EXPECT_EQ(window.ToPaste->text(), QString::fromUtf8("貼込み中"));
     EXPECT_EQ(pasteCaptionColour(), QColor(Qt::red));
+    EXPECT_TRUE(window.ToPaste->isEnabled());  // a click arms it afresh
     EXPECT_TRUE(window.state().modified);
 
     moveTo({125, 105});
@@ -186,6 +187,21 @@ TEST_F(BlockWindowTest, ACopiedBlockSurvivesALoadAndIsPastedIntoTheLoadedStage) 
     EXPECT_EQ(window.state().cells.at(6, 5), neighbour);
     EXPECT_EQ(window.state().cells.at(7, 5), part::kFloor);
     EXPECT_TRUE(window.state().modified);
+}
+
+TEST_F(BlockWindowTest, APasteAfterASaveWhileArmedIsNotLostOnClosing) {
+    rightDrag({25, 25}, {45, 25});
+    QTest::mouseClick(window.ToPaste, Qt::LeftButton);
+    QTemporaryDir dir;
+    dialogs.files = {dir.filePath("saved.LVX")};
+    window.SaveClick();
+    ASSERT_FALSE(window.state().modified);
+
+    QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(105, 105));
+    EXPECT_TRUE(window.state().modified);
+    dialogs.answers = {false};
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(dialogs.questions.size(), 1u);
 }
 
 }  // namespace

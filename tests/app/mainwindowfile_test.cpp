@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "../support/qtprinters.h"
 #include "../support/scripteddialogs.h"
@@ -41,6 +43,12 @@ Bytes stageFile(bool centred, std::uint32_t difficulty, std::uint8_t cellBase, c
                             .difficulty = difficulty,
                             .cells = cells,
                             .name = std::string(name.begin(), name.end())});
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
 }
 
 class StageFileWindowTest : public ::testing::Test {
@@ -214,11 +222,6 @@ TEST_F(StageFileWindowTest, AuthorNameBytesSurviveARoundTripWhileUntouched) {
 
 TEST_F(StageFileWindowTest, AnAuthorNameOfAnyLengthGoesBackUnchangedAndCanBeReplaced) {
     const QString hiragana = QString::fromUtf8("\xE3\x81\x82");  // "\x82\xA0" in code page 932
-    auto repeated = [](const std::string& piece, int times) {
-        std::string out;
-        for (int i = 0; i < times; ++i) out += piece;
-        return out;
-    };
     struct Row {
         const char* name;
         std::string bytes;
@@ -252,6 +255,92 @@ TEST_F(StageFileWindowTest, AnAuthorNameOfAnyLengthGoesBackUnchangedAndCanBeRepl
         dialogs.answers = {true};
         EXPECT_TRUE(window.SaveStage());
         EXPECT_EQ(readAll(folder + "long-copy.LVX"), stageFile(false, 2, 0, {'a', 'b', 'c'}));
+    }
+}
+
+TEST_F(StageFileWindowTest, AnEditOfALongNamesBeginningKeepsTheRestWhileTheBoxEndsInTheEllipsis) {
+    const std::string hiragana = "\x82\xA0";
+    const std::string exactlyShown = std::string(1000, 'n');
+    const std::string oneMore = std::string(1001, 'n');
+    const std::string megabyte = repeated(hiragana, 500000);
+    const std::string cutInsideACharacter = "a" + repeated(hiragana, 2000);
+    const std::string halfWidth = repeated("\xB6", 1500);  // one byte each, not ASCII
+    // 0x81 0x20 decodes to U+FFFD and a blank: two characters shown for two bytes.
+    const std::string badLead = "\x81\x20" + repeated(hiragana, 1000);
+
+    using Edit = void (*)(QLineEdit*);
+    const Edit unchanged = [](QLineEdit*) {};
+    const Edit typeAtStart = [](QLineEdit* box) {
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, "x");
+    };
+    const Edit replaceAll = [](QLineEdit* box) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "abc");
+    };
+    const Edit deleteLast = [](QLineEdit* box) {
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+    };
+    const Edit typeEllipsisAtEnd = [](QLineEdit* box) {
+        QTest::keyClick(box, Qt::Key_End);
+        // QTest::keyClicks takes ASCII only.
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(0x2026)), {});
+    };
+    const Edit deleteFirst = [](QLineEdit* box) {
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+    };
+    struct Row {
+        const char* name;
+        const std::string& stored;
+        Edit edit;
+        std::optional<std::string> saved;  // nullopt: the save is refused
+    };
+    const Row rows[] = {
+        {"shown whole, unchanged", exactlyShown, unchanged, exactlyShown},
+        {"shown whole, typed at the start", exactlyShown, typeAtStart, "x" + exactlyShown},
+        {"shown whole, last character deleted", exactlyShown, deleteLast, std::string(999, 'n')},
+        {"shown whole, replaced", exactlyShown, replaceAll, "abc"},
+        // Only a name cut short has a rest for a "…" to stand for.
+        {"shown whole, ellipsis typed at the end", exactlyShown, typeEllipsisAtEnd,
+         exactlyShown + "\x81\x63"},
+        {"one more, typed at the start", oneMore, typeAtStart, "x" + oneMore},
+        {"one more, ellipsis deleted", oneMore, deleteLast, exactlyShown},
+        {"1 MB, unchanged", megabyte, unchanged, megabyte},
+        {"1 MB, typed at the start", megabyte, typeAtStart, "x" + megabyte},
+        {"1 MB, replaced", megabyte, replaceAll, "abc"},
+        {"1 MB, ellipsis deleted", megabyte, deleteLast, repeated(hiragana, 1000)},
+        {"cut inside a character, typed at the start", cutInsideACharacter, typeAtStart,
+         "x" + cutInsideACharacter},
+        {"cut inside a character, ellipsis deleted", cutInsideACharacter, deleteLast,
+         "a" + repeated(hiragana, 999)},
+        {"half-width, typed at the start", halfWidth, typeAtStart, "x" + halfWidth},
+        {"bad lead byte deleted", badLead, deleteFirst, badLead.substr(1)},
+        {"bad lead byte kept in an edit", badLead, typeAtStart, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path("edited.LVX"));
+        writeAll(folder + "long.LVX",
+                 stageFile(false, 2, 0, Bytes(row.stored.begin(), row.stored.end())));
+        window.LoadStageFile(path("long.LVX"));
+        row.edit(window.Edit1);
+        dialogs.files = {path("edited.LVX")};
+        if (!row.saved) {
+            EXPECT_THROW(window.SaveStage(), std::runtime_error);
+            EXPECT_FALSE(QFileInfo::exists(path("edited.LVX")));
+            continue;
+        }
+        EXPECT_TRUE(window.SaveStage());
+        const Bytes saved = readAll(folder + "edited.LVX");
+        const Bytes expected = stageFile(false, 2, 0, Bytes(row.saved->begin(), row.saved->end()));
+        // Not EXPECT_EQ: a megabyte of bytes would drown the report.
+        EXPECT_EQ(saved.size(), expected.size());
+        EXPECT_TRUE(saved == expected)
+            << "first difference at byte "
+            << std::mismatch(saved.begin(), saved.end(), expected.begin(), expected.end()).first -
+                   saved.begin();
     }
 }
 

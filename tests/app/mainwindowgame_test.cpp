@@ -400,6 +400,57 @@ TEST_F(GameWindowTest, TheBitmapNeverHoldsASelectionOrPasteFrame) {
     }
 }
 
+// Commands that redraw the view while a paste is armed: the bitmap is of the stage they leave.
+TEST_F(GameWindowTest, TheBitmapHoldsTheStageLeftByCommandsRunWhileAPasteIsArmed) {
+    CellGrid floor;
+    floor.bytes().fill(1);
+    const auto bytes = serializeStage(floor, {});
+    std::ofstream(stageFolder + "floor.LVX", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    struct Row {
+        const char* name;
+        std::function<void(TMEdit&)> before;   // before the block is copied
+        std::function<void(TMEdit&)> command;  // while the paste is armed
+        std::string bitmap;
+    };
+    const auto none = [](TMEdit&) {};
+    const Row rows[] = {
+        {"a load", none,
+         [&](TMEdit& editor) {
+             dialogs.answers = {true};
+             dialogs.files = {stagePath("floor.LVX")};
+             editor.LoadClick();
+         },
+         "floor.BMP"},
+        {"a shift", none,
+         [](TMEdit& editor) { QTest::mouseClick(editor.RightShift, Qt::LeftButton); }, "s1.BMP"},
+        {"an undo", [](TMEdit& editor) { QTest::mouseClick(editor.LowerShift, Qt::LeftButton); },
+         [](TMEdit& editor) { QTest::mouseClick(editor.Undo, Qt::LeftButton); }, "s1.BMP"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TMEdit editor{program.path, dialogs};
+        dialogs.files = {stagePath("s1.LVX")};
+        editor.LoadClick();
+        row.before(editor);
+        QTest::mousePress(editor.Vmap, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(editor.Vmap, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseClick(editor.ToPaste, Qt::LeftButton);
+        const QImage atArming = editor.mapView().image();
+        row.command(editor);
+        ASSERT_TRUE(editor.blocks().pasteArmed());
+        MapView stage(TileArt::shared());
+        stage.redraw(editor.state().cells);
+        ASSERT_NE(stage.image(), atArming) << "the command left the picture as it was";
+
+        std::filesystem::remove(stageFolder + row.bitmap);
+        QTest::mouseClick(editor.BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(dialogs.errors.empty());
+        EXPECT_EQ(BmpFile(stageFolder + row.bitmap).firstDifference(stage.image()), QPoint(-1, -1));
+    }
+}
+
 TEST_F(GameWindowTest, TheBitmapReplacesAnEarlierOneWithoutAsking) {
     load("stage");
     std::ofstream(stageFolder + "stage.BMP") << "an older picture";

@@ -61,13 +61,11 @@ class RecordingWindow : public BlockWindow {
 
     void RedrawMapView() override { mLog.push_back("redraw"); }
     void showCurrentPart() override { mLog.push_back("part"); }
-    void showPasteButton(bool enabled, bool armed) override {
-        buttonEnabled = enabled;
+    void showPasteButton(bool armed) override {
         buttonArmed = armed;
-        mLog.push_back(armed ? "button armed" : enabled ? "button on" : "button off");
+        mLog.push_back(armed ? "button armed" : "button on");
     }
 
-    bool buttonEnabled = false;
     bool buttonArmed = false;
 
   private:

@@ -80,7 +80,7 @@ TEST(Blocks, ASelectionGrowsOnlyRightOfAndBelowItsAnchorAndCopiesWhatItCovers) {
         EXPECT_EQ(d.blocks.selection(), k.rect);
         EXPECT_FALSE(d.blocks.selecting());
         EXPECT_TRUE(d.blocks.blockCopied());
-        EXPECT_TRUE(d.window.buttonEnabled);
+        EXPECT_EQ(d.log.back(), "button on");
         EXPECT_EQ(d.pictures.misuses, 0);
         EXPECT_FALSE(d.pictures.held);
         for (int i = 0; i < k.rect.width(); ++i) {
@@ -210,10 +210,13 @@ TEST(Blocks, ArmingAPasteCountsAsAChangeAndNeedsACopiedBlock) {
     EXPECT_EQ(d.s.cells, patternedGrid());
     EXPECT_TRUE(d.s.modified);
 
-    // The block stays copied: it can be pasted again.
+    // The block stays copied: it can be pasted again. A save while the paste is armed clears
+    // the flag, and the paste that follows is a change of its own.
     d.blocks.armPaste();
+    d.s.modified = false;
     d.mouse.press(kLeftButton, 205, 205);
     EXPECT_EQ(d.s.cells.at(12, 10), patternedGrid().at(3, 1));
+    EXPECT_TRUE(d.s.modified);
 }
 
 // Copies the 2 x 2 block at (1, 1), arms the paste and shows its preview at (5, 5).

@@ -80,7 +80,7 @@ void prepare(BlockDesk& d, Before before) {
             }
             d.select(25, 25, 45, 45);
             d.blocks.armPaste();
-            d.s.modified = false;
+            d.s.modified = false;  // as a save while the paste is armed leaves it
             break;
     }
     d.log.clear();
@@ -312,7 +312,7 @@ TEST(MouseActivity, DispatchDecidesByTheButtonsHeldAndTheFlags) {
         }
         EXPECT_EQ(d.s.cells, expected);
         EXPECT_EQ(d.painter.tiles, tiles);
-        EXPECT_EQ(d.s.modified, k.painted.has_value());
+        EXPECT_EQ(d.s.modified, k.painted || k.pastedAt);
         EXPECT_EQ(d.s.undo, CellGrid{});  // neither painting nor blocks take an undo point
     }
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -286,6 +287,51 @@ TEST_F(AtomicWrite, ASaveRemovesTheLeftoversOfKilledSaves) {
     std::vector<std::string> kept{".quorl-save-Folder", ".quorl-save-notes", "stage.LVX"};
     if (::geteuid() == 0) kept.insert(kept.begin() + 1, ".quorl-save-Theirs");
     EXPECT_EQ(namesIn(mFolder + "/killed"), kept);
+}
+
+TEST_F(AtomicWrite, SavesRunningAtOnceInOneFolderLeaveEachOthersFilesAlone) {
+    // Several processes saving into one folder, as the tool run many times over and the editor
+    // do, each clear the folder of leftovers before their own save.
+    const std::string folder = mFolder + "/shared";
+    std::filesystem::create_directory(folder);
+    // A save that is still writing: its temporary file is held, so no cleanup may take it.
+    const std::string running = folder + "/.quorl-save-Runnin";
+    writeBytes(running, mOld);
+    const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    constexpr int kWriters = 8;
+    constexpr int kSaves = 40;
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(60);  // a hung save fails the test instead of stalling it
+            const std::string path = folder + "/" + std::to_string(writer) + ".LVX";
+            for (int save = 0; save < kSaves; ++save) {
+                const Bytes data(64 * 1024 + std::size_t(save),
+                                 std::uint8_t(writer * kSaves + save));
+                if (!writeError(path, data).empty()) ::_exit(1);
+                if (readBytes(path) != data) ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        writers.push_back(pid);
+    }
+    for (int writer = 0; writer < kWriters; ++writer) {
+        SCOPED_TRACE(writer);
+        int status = -1;
+        ::waitpid(writers[std::size_t(writer)], &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    EXPECT_EQ(readBytes(running), mOld);
+
+    // Once its save is gone, it is a leftover like any other.
+    ::close(held);
+    writeFileAtomically(folder + "/0.LVX", mNew);
+    EXPECT_FALSE(std::filesystem::exists(running));
+    EXPECT_EQ(namesIn(folder).size(), std::size_t(kWriters));
 }
 
 TEST_F(AtomicWrite, FullDiskSaysSoAndKeepsTheOldFile) {

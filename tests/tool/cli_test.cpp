@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "../support/scratchfolder.h"
 #include "stage/partcodes.h"
 #include "stagefixtures.h"
@@ -14,9 +16,10 @@ namespace {
 
 class Cli : public ::testing::Test {
   protected:
-    // Runs the tool with exactly these argument bytes and an environment without any display.
-    CommandOutput run(const std::vector<std::string>& arguments) {
-        const std::string outPath = mFolder.path() + "/.stdout";
+    // Runs the tool with exactly these argument bytes and an environment without any display;
+    // standard output goes to stdoutTo when it is given, and is not read back then.
+    CommandOutput run(const std::vector<std::string>& arguments, const std::string& stdoutTo = {}) {
+        const std::string outPath = stdoutTo.empty() ? mFolder.path() + "/.stdout" : stdoutTo;
         const std::string errPath = mFolder.path() + "/.stderr";
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
@@ -37,7 +40,7 @@ class Cli : public ::testing::Test {
             ::waitpid(pid, &status, 0);
         }
         posix_spawn_file_actions_destroy(&files);
-        const Bytes out = readBytes(outPath);
+        const Bytes out = stdoutTo.empty() ? readBytes(outPath) : Bytes{};
         const Bytes err = readBytes(errPath);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(out.begin(), out.end()),
                 std::string(err.begin(), err.end())};
@@ -50,12 +53,18 @@ class Cli : public ::testing::Test {
 
 TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
     writeBytes(path("s.LVX"), stageFile(CellGrid{}));
+    writeBytes(
+        path("good.LVX"),
+        stageFile(cellsWith({{0, 0, part::kEntrance}, {1, 0, part::kExit}, {2, 0, part::kKey}})));
+    const std::string fullDisk = "/dev/full";  // a device that takes no byte, as a full disk
+    const std::string notWritten = "quorl-stage: standard output: ディスクがいっぱいです\n";
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
         int status;
         std::string outStart;
         std::string errStart;
+        std::string stdoutTo = {};
     };
     const Case cases[] = {
         {"tool help", {"--help"}, 0, "Usage: ", ""},
@@ -95,10 +104,19 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
          "",
          "quorl-stage: " + path("no/such/folder.LVX") + ": ファイルが見つかりません\n"},
         {"stage broken: status 1", {"check", path("s.LVX")}, 1, path("s.LVX") + ": exactly", ""},
+        {"output lost: info", {"info", "--json", path("good.LVX")}, 2, "", notWritten, fullDisk},
+        {"output lost: check that holds",
+         {"check", "--json", path("good.LVX")},
+         2,
+         "",
+         notWritten,
+         fullDisk},
+        {"output lost: help", {"--help"}, 2, "", notWritten, fullDisk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CommandOutput output = run(c.arguments);
+        if (!c.stdoutTo.empty() && !std::filesystem::is_character_file(c.stdoutTo)) continue;
+        const CommandOutput output = run(c.arguments, c.stdoutTo);
         EXPECT_EQ(output.status, c.status);
         EXPECT_EQ(output.out.substr(0, c.outStart.size()), c.outStart);
         EXPECT_EQ(output.err.substr(0, c.errStart.size()), c.errStart);
