@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "../support/qtprinters.h"
@@ -25,19 +26,66 @@ QByteArray contentOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void expectTheCommittedAssetsIn(const QString& folder) {
+    const QString committed = QStringLiteral(QUORL_ASSETS_DIR);
+    const QStringList files = filesUnder(folder);
+    ASSERT_EQ(files, filesUnder(committed));
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray written = contentOf(folder + QLatin1Char('/') + file);
+        EXPECT_FALSE(written.isEmpty());
+        EXPECT_TRUE(written == contentOf(committed + QLatin1Char('/') + file));
+    }
+}
+
 // The generator promises the same bytes on every run, so the committed assets are its output.
 TEST(ArtGenerator, WritesTheCommittedAssetsByteForByte) {
     QTemporaryDir generated;
     ASSERT_TRUE(generated.isValid());
     artgen::writeAssets(generated.path());
-    const QString committed = QStringLiteral(QUORL_ASSETS_DIR);
-    const QStringList files = filesUnder(generated.path());
-    ASSERT_EQ(files, filesUnder(committed));
-    for (const QString& file : files) {
-        SCOPED_TRACE(file.toStdString());
-        const QByteArray written = contentOf(generated.path() + QLatin1Char('/') + file);
-        EXPECT_FALSE(written.isEmpty());
-        EXPECT_TRUE(written == contentOf(committed + QLatin1Char('/') + file));
+    expectTheCommittedAssetsIn(generated.path());
+}
+
+// Desktop font settings that change how text is rasterised must not reach the labels.
+TEST(ArtGenerator, WritesTheSameBytesWhateverTheUsersFontConfiguration) {
+    struct Row {
+        const char* name;
+        const char* edits;
+    };
+    const Row rows[] = {
+        {"full hinting",
+         "<edit name=\"hinting\" mode=\"assign\"><bool>true</bool></edit>"
+         "<edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const></edit>"},
+        {"no antialiasing, rgb subpixels",
+         "<edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit>"
+         "<edit name=\"rgba\" mode=\"assign\"><const>rgb</const></edit>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral(".config/fontconfig")));
+        QFile conf(home.filePath(QStringLiteral(".config/fontconfig/fonts.conf")));
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write(
+            QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                       "<fontconfig><match target=\"font\">") +
+            row.edits + "</match></fontconfig>\n");
+        conf.close();
+
+        // fontconfig reads its configuration once per process, so the generator runs on its own.
+        QProcess generator;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+        generator.setProcessEnvironment(env);
+        const QString out = home.filePath(QStringLiteral("assets"));
+        generator.start(QStringLiteral(QUORL_ARTGEN), {out});
+        ASSERT_TRUE(generator.waitForFinished(60000));
+        ASSERT_EQ(generator.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+        expectTheCommittedAssetsIn(out);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "partsheets.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
+#include <cmath>
 #include <stdexcept>
 
 #include "parttiles.h"
@@ -16,6 +19,7 @@ QFont labelFont() {
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(10);
     font.setStyleStrategy(QFont::NoFontMerging);
+    font.setHintingPreference(QFont::PreferNoHinting);
     if (QFontInfo(font).family() != QStringLiteral("IPAPGothic")) {
         throw std::runtime_error("font IPAPGothic not found (install fonts-ipafont-gothic)");
     }
@@ -37,7 +41,9 @@ QString paletteLabel(int code) {
     }
 }
 
-// White text on a darkened band along the bottom of the tile reads on every tile colour.
+// White text on a darkened band along the bottom of the tile reads on every tile colour. The
+// text is filled as glyph outlines by the painter's own antialiasing, so the user's fontconfig
+// choices (hinting, antialiasing, subpixel order) never reach the committed pictures.
 void drawLabel(QImage& tile, const QString& text, const QFont& font) {
     const QRawFont raw = QRawFont::fromFont(font);
     for (const QChar ch : text) {
@@ -46,12 +52,17 @@ void drawLabel(QImage& tile, const QString& text, const QFont& font) {
         }
     }
     QPainter p(&tile);
-    p.setRenderHint(QPainter::TextAntialiasing);
     const QRect band(0, tile.height() - 11, tile.width(), 11);
     p.fillRect(band, QColor(0, 0, 0, 200));
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(band, Qt::AlignCenter, text);
+    const QFontMetricsF metrics(font);
+    // Centred on whole pixels, as text drawing places it.
+    const QPointF baseline(
+        std::round(band.left() + (band.width() - metrics.horizontalAdvance(text)) / 2),
+        std::round(band.top() + (band.height() - metrics.height()) / 2 + metrics.ascent()));
+    QPainterPath outline;
+    outline.addText(baseline, font, text);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(outline, Qt::white);
 }
 
 }  // namespace
