@@ -126,6 +126,26 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
     }
 }
 
+TEST_F(Cli, OutputLostOnAFullDiskIsSaidWithItsOwnErrorAndStopsThePack) {
+    const std::string fullDisk = "/dev/full";
+    if (!std::filesystem::is_character_file(fullDisk)) GTEST_SKIP() << "no " << fullDisk;
+    // Far more output than stdio's buffer holds, so the first failure comes while writing, and a
+    // file the pack reaches only at the end that would be reported if reading went on.
+    const std::string pack = path("pack");
+    std::filesystem::create_directory(pack);
+    for (int i = 0; i < 300; ++i)
+        writeBytes(pack + "/s" + std::to_string(i) + ".LVX", stageFile({}));
+    std::filesystem::create_symlink("gone", pack + "/zz-gone.LVX");
+    const std::vector<std::string> commands[] = {
+        {"info", "--json", pack}, {"info", pack}, {"check", "--json", pack}, {"check", pack}};
+    for (const std::vector<std::string>& arguments : commands) {
+        SCOPED_TRACE(arguments[0] + " " + arguments[1]);
+        const CommandOutput output = run(arguments, fullDisk);
+        EXPECT_EQ(output.status, 2);
+        EXPECT_EQ(output.err, "quorl-stage: standard output: ディスクがいっぱいです\n");
+    }
+}
+
 TEST_F(Cli, NamesThatAreNotUtf8AreReadWrittenAndNamedBackByteForByte) {
     // "面ステージ" in code page 932, as an archive made on Windows unpacks it.
     const std::string stage = path("\x96\xCA\x83\x58\x83\x65\x81\x5B\x83\x57.LVX");
