@@ -129,18 +129,41 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
 TEST_F(Cli, OutputLostOnAFullDiskIsSaidWithItsOwnErrorAndStopsThePack) {
     const std::string fullDisk = "/dev/full";
     if (!std::filesystem::is_character_file(fullDisk)) GTEST_SKIP() << "no " << fullDisk;
-    // Far more output than stdio's buffer holds, so the first failure comes while writing, and a
-    // file the pack reaches only at the end that would be reported if reading went on.
+    // Far more output than stdio's buffer holds, so that the failure comes long before the exit;
+    // and at the pack's end a file that would be reported if reading went on.
     const std::string pack = path("pack");
     std::filesystem::create_directory(pack);
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 300; ++i) {
         writeBytes(pack + "/s" + std::to_string(i) + ".LVX", stageFile({}));
+    }
     std::filesystem::create_symlink("gone", pack + "/zz-gone.LVX");
-    const std::vector<std::string> commands[] = {
-        {"info", "--json", pack}, {"info", pack}, {"check", "--json", pack}, {"check", pack}};
-    for (const std::vector<std::string>& arguments : commands) {
-        SCOPED_TRACE(arguments[0] + " " + arguments[1]);
-        const CommandOutput output = run(arguments, fullDisk);
+    // One stage whose own output is more than the buffer holds, so that a write fails before the
+    // flush: a long path and every cell a code outside the pickable parts.
+    std::string deep = mFolder.path();
+    for (int i = 0; i < 10; ++i) {
+        deep += '/' + std::string(250, 'd');
+        std::filesystem::create_directory(deep);
+    }
+    CellGrid unpickable;
+    for (int column = kMinColumn; column <= kMaxColumn; ++column) {
+        for (int row = kMinRow; row <= kMaxRow; ++row) unpickable.set(column, row, 200);
+    }
+    const std::string big = deep + "/big.LVX";
+    writeBytes(big, stageFile(unpickable));
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    const Row rows[] = {
+        {"info, JSON", {"info", "--json", pack}},
+        {"info, text", {"info", pack}},
+        {"check, JSON", {"check", "--json", pack}},
+        {"check, text", {"check", pack}},
+        {"one stage's output beyond the buffer", {"info", big, pack}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandOutput output = run(row.arguments, fullDisk);
         EXPECT_EQ(output.status, 2);
         EXPECT_EQ(output.err, "quorl-stage: standard output: ディスクがいっぱいです\n");
     }
