@@ -20,8 +20,9 @@ bool readPack(const std::vector<std::string>& paths, bool json, std::ostream& ou
         std::ostringstream fileOutput;
         auto fail = [&](const std::string& text) {
             reportFailure(err, entry.path, text);
-            if (json)
+            if (json) {
                 fileOutput << JsonLine().add("file", entry.path).add("error", text).text() << '\n';
+            }
             allRead = false;
         };
         if (entry.listingError) {
