@@ -66,4 +66,19 @@ std::string instanceLockFolder() {
     return QFile::encodeName(folder).toStdString();
 }
 
+int runSingleInstance(TimerDevice& timer,
+                      const std::function<int(const RuntimeState&)>& runEditor) {
+    RuntimeState runtime;
+    runtimeStartup(runtime, timer);
+    int result = 0;
+    {
+        InstanceLockAttempt instance = SingleInstanceLock::tryAcquire(instanceLockFolder());
+        if (!instance.anotherInstanceRuns) {
+            result = runEditor(runtime);
+        }
+    }
+    runtimeExit(runtime, timer);
+    return result;
+}
+
 }  // namespace quorl

@@ -38,13 +38,14 @@ bool heldByALiveSave(int fd) {
     return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
 }
 
-// A temporary file that the user may write but not read (it took the mode of such a target) must
-// still be opened to test its lock.
+// Opened for writing where it may be, as NFS grants an exclusive flock only on such a descriptor
+// (on one opened for reading every leftover would look held); read-only for a temporary file that
+// took the mode of a target the user may read but not write.
 int openLeftover(int dirFd, const char* name) {
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const int fd = ::openat(dirFd, name, O_RDONLY | kFlags);
+    const int fd = ::openat(dirFd, name, O_WRONLY | kFlags);
     if (fd >= 0 || errno != EACCES) return fd;
-    return ::openat(dirFd, name, O_WRONLY | kFlags);
+    return ::openat(dirFd, name, O_RDONLY | kFlags);
 }
 
 // A save killed between creating its temporary file and the rename leaves a whole copy behind;
@@ -105,9 +106,13 @@ std::optional<Temporary> createTemporary(const std::string& folder) {
         while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
         }
         const int error = errno;
-        if (locked == 0 && pathStillNames(path, fd)) return Temporary{path, fd};
+        // A file system without locks (NFS without its lock daemon, say) still takes the save. The
+        // cleanup of another save may then remove this file, which only matters for two saves at
+        // once in one folder there.
+        const bool noLocks = locked != 0 && (error == ENOLCK || error == EOPNOTSUPP);
+        if ((locked == 0 || noLocks) && pathStillNames(path, fd)) return Temporary{path, fd};
         ::close(fd);
-        if (locked != 0) throw IoError::fromErrno(error);
+        if (locked != 0 && !noLocks) throw IoError::fromErrno(error);
     }
 }
 

@@ -14,7 +14,7 @@ namespace quorl {
 // refused. Where the folder takes no new file but the file itself may be written, it is written
 // in place instead, which a failure can leave partly written. Temporary files that an earlier save
 // left behind when it was killed are removed from the folder first; those of saves still running,
-// in this process or another, are left alone.
+// in this process or another, are left alone where the file system has file locks.
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
 
 }  // namespace quorl

@@ -30,34 +30,35 @@ int checkStages(const std::vector<std::string>& paths, bool json, std::ostream& 
                 std::ostream& err) {
     bool anyBroken = false;
     const bool allRead =
-        readPack(paths, json, out, err, [&](const std::string& path, const LoadedStage& stage) {
-            const PlacementCounts counts = countPlacements(stage.cells);
-            const PlacementTicks ticks = placementTicks(counts);
-            std::ostringstream brokenText;
-            std::ostringstream brokenIds;
-            bool broken = false;
-            for (const PlacementRule& rule : kRules) {
-                if (ticks.*rule.holds) continue;
-                brokenText << (broken ? "; " : "") << rule.statement << " (found "
-                           << counts.*rule.count << ')';
-                brokenIds << (broken ? "," : "") << jsonString(rule.id);
-                broken = true;
-            }
-            anyBroken = anyBroken || broken;
-            if (json) {
-                out << JsonLine()
-                           .add("file", path)
-                           .add("ok", !broken)
-                           .add("entrances", counts.entrances)
-                           .add("exits", counts.exits)
-                           .add("keys", counts.keys)
-                           .addRaw("broken", '[' + brokenIds.str() + ']')
-                           .text()
-                    << '\n';
-            } else if (broken) {
-                out << path << ": " << brokenText.str() << '\n';
-            }
-        });
+        readPack(paths, json, out, err,
+                 [&](std::ostream& fileOut, const std::string& path, const LoadedStage& stage) {
+                     const PlacementCounts counts = countPlacements(stage.cells);
+                     const PlacementTicks ticks = placementTicks(counts);
+                     std::ostringstream brokenText;
+                     std::ostringstream brokenIds;
+                     bool broken = false;
+                     for (const PlacementRule& rule : kRules) {
+                         if (ticks.*rule.holds) continue;
+                         brokenText << (broken ? "; " : "") << rule.statement << " (found "
+                                    << counts.*rule.count << ')';
+                         brokenIds << (broken ? "," : "") << jsonString(rule.id);
+                         broken = true;
+                     }
+                     anyBroken = anyBroken || broken;
+                     if (json) {
+                         fileOut << JsonLine()
+                                        .add("file", path)
+                                        .add("ok", !broken)
+                                        .add("entrances", counts.entrances)
+                                        .add("exits", counts.exits)
+                                        .add("keys", counts.keys)
+                                        .addRaw("broken", '[' + brokenIds.str() + ']')
+                                        .text()
+                                 << '\n';
+                     } else if (broken) {
+                         fileOut << path << ": " << brokenText.str() << '\n';
+                     }
+                 });
     if (!allRead) return kExitFailed;
     return anyBroken ? kExitRuleBroken : kExitAllHold;
 }

@@ -15,6 +15,11 @@ enum ExitStatus : int {
 // "quorl-stage: PATH: TEXT" on standard error; the path is written byte for byte.
 void reportFailure(std::ostream& err, std::string_view path, std::string_view text);
 
+// Flushes out (standard output, or a test's stream) and says whether it took everything printed
+// so far. The first failure is said on err with the editor's text for it, once; a command stops
+// there, as nothing it prints after reaches anyone.
+bool outputWritten(std::ostream& out, std::ostream& err);
+
 // The status to exit with once standard output is flushed: kExitFailed, said on err, when it did
 // not take everything printed (a full disk, say), whatever status the command had.
 int flushStandardOutput(int status, std::ostream& err);

@@ -115,15 +115,16 @@ std::vector<UnpickableCode> unpickableCodes(const CellGrid& cells) {
 int showStageInfo(const std::vector<std::string>& paths, bool json, std::ostream& out,
                   std::ostream& err) {
     const bool allRead =
-        readPack(paths, json, out, err, [&](const std::string& path, const LoadedStage& stage) {
-            const PlacementCounts counts = countPlacements(stage.cells);
-            const std::vector<UnpickableCode> codes = unpickableCodes(stage.cells);
-            if (json) {
-                writeJson(out, path, stage, counts, codes);
-            } else {
-                writeText(out, path, stage, counts, codes);
-            }
-        });
+        readPack(paths, json, out, err,
+                 [&](std::ostream& fileOut, const std::string& path, const LoadedStage& stage) {
+                     const PlacementCounts counts = countPlacements(stage.cells);
+                     const std::vector<UnpickableCode> codes = unpickableCodes(stage.cells);
+                     if (json) {
+                         writeJson(fileOut, path, stage, counts, codes);
+                     } else {
+                         writeText(fileOut, path, stage, counts, codes);
+                     }
+                 });
     return allRead ? kExitAllHold : kExitFailed;
 }
 

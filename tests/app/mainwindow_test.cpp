@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -227,13 +228,25 @@ TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButtonAsSpaceDoes) {
     dialogs.files = {};  // Load and Save find no file script: their handlers stop with an error
     for (QAbstractButton* button : buttons) {
         if (button == window.AllOver) continue;  // would close the window; checked below
-        const std::pair<Qt::Key, const char*> keys[] = {
-            {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Space, "Space"}};
-        for (const auto& [key, keyName] : keys) {
-            SCOPED_TRACE(nameOf(button).toStdString() + " " + keyName);
+        struct Press {
+            Qt::Key key;
+            const char* name;
+            bool held;  // the key's auto-repeat comes before it is let go
+        };
+        const Press presses[] = {
+            {Qt::Key_Return, "Return", false},   {Qt::Key_Enter, "Enter", false},
+            {Qt::Key_Space, "Space", false},     {Qt::Key_Return, "held Return", true},
+            {Qt::Key_Enter, "held Enter", true}, {Qt::Key_Space, "held Space", true}};
+        for (const Press& press : presses) {
+            SCOPED_TRACE(nameOf(button).toStdString() + " " + press.name);
             QSignalSpy clicked(button, &QAbstractButton::clicked);
             button->setFocus();
-            QTest::keyClick(button, key);
+            QTest::keyPress(button, press.key);
+            if (press.held) {
+                QKeyEvent repeat(QEvent::KeyPress, press.key, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(button, &repeat);
+            }
+            QTest::keyRelease(button, press.key);
             EXPECT_EQ(clicked.count(), 1);
         }
     }

@@ -13,7 +13,9 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "recordingtimer.h"
 #include "scopedenv.h"
 
 namespace quorl {
@@ -156,6 +158,44 @@ TEST(InstanceLockFolder, IsTheRuntimeFolderOrElseACreatedDataFolder) {
     const std::string folder = instanceLockFolder();
     EXPECT_EQ(folder.rfind(data, 0), 0u) << folder;
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
+}
+
+TEST(RunSingleInstance, RunsTheEditorBetweenStartupAndExitOnlyWhileNoOtherEditorRuns) {
+    struct Row {
+        const char* name;
+        bool otherEditorRuns;
+        int result;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Row> rows = {
+        {"first start", false, 7, {"caps", "begin 4", "editor", "end 4"}},
+        {"second start", true, 0, {"caps", "begin 4", "end 4"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir runtimeDir;
+        ASSERT_TRUE(runtimeDir.isValid());
+        const std::string folder = runtimeDir.path().toStdString();
+        const ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", folder.c_str());
+        std::optional<SingleInstanceLock> other;
+        if (row.otherEditorRuns) {
+            other = acquire(folder);
+            ASSERT_TRUE(other.has_value());
+        }
+        RecordingTimer timer(true, 4);
+        bool lockHeldWhileRunning = false;
+        const int result = runSingleInstance(timer, [&](const RuntimeState& runtime) {
+            timer.calls.push_back("editor");
+            EXPECT_EQ(runtime.timerPeriod, 4);
+            lockHeldWhileRunning = SingleInstanceLock::tryAcquire(folder).anotherInstanceRuns;
+            return 7;
+        });
+        EXPECT_EQ(result, row.result);
+        EXPECT_EQ(timer.calls, row.calls);
+        EXPECT_EQ(lockHeldWhileRunning, !row.otherEditorRuns);
+        // The editor's own lock is given up on the way out; the other editor's stays.
+        EXPECT_EQ(acquire(folder).has_value(), !row.otherEditorRuns);
+    }
 }
 
 }  // namespace

@@ -93,13 +93,17 @@ check_black_map() {
 }
 check_black_map "$window"
 
-# (c) a second start with the same runtime folder ends at once with status 0 and no window.
-started=$(date +%s%N)
-status=0
-timeout 10 "$editor" >>"$work/editor.log" 2>&1 || status=$?
-elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-((status == 0)) || fail "second instance ended with status $status (124 means still running after 10 s)"
-((elapsed_ms < 5000)) || fail "second instance took $elapsed_ms ms to end"
+# (c) a second start with the same runtime folder ends with status 0, says nothing and shows no
+# window, on the same display and with no display at all: the lock is checked before Qt looks for
+# one. The timeout only turns a hang into a failure.
+second_start() {
+    local status=0
+    env "$@" timeout 60 "$editor" >"$work/second.log" 2>&1 || status=$?
+    ((status == 0)) || fail "second instance ($*) ended with status $status (124: still running after 60 s): $(cat "$work/second.log")"
+    [[ ! -s $work/second.log ]] || fail "second instance ($*) printed: $(cat "$work/second.log")"
+}
+second_start
+second_start -u DISPLAY QT_QPA_PLATFORM=xcb
 kill -0 "$first" 2>/dev/null || fail "first instance ended when the second started"
 [[ $(main_windows | wc -l) == 1 ]] || fail "expected only the first instance's window: $(main_windows)"
 [[ $(window_of "$first") == "$window" ]] || fail "first instance's window changed"
@@ -114,4 +118,4 @@ place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute
 [[ $place == 282,101 ]] || fail "window with Qt options on the command line is at $place, not 282,101"
 check_black_map "$window"
 
-echo "realwindow_test: ok (display $DISPLAY, second instance ended in $elapsed_ms ms)"
+echo "realwindow_test: ok (display $DISPLAY)"

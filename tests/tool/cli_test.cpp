@@ -126,6 +126,49 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
     }
 }
 
+TEST_F(Cli, OutputLostOnAFullDiskIsSaidWithItsOwnErrorAndStopsThePack) {
+    const std::string fullDisk = "/dev/full";
+    if (!std::filesystem::is_character_file(fullDisk)) GTEST_SKIP() << "no " << fullDisk;
+    // Far more output than stdio's buffer holds, so that the failure comes long before the exit;
+    // and at the pack's end a file that would be reported if reading went on.
+    const std::string pack = path("pack");
+    std::filesystem::create_directory(pack);
+    for (int i = 0; i < 300; ++i) {
+        writeBytes(pack + "/s" + std::to_string(i) + ".LVX", stageFile({}));
+    }
+    std::filesystem::create_symlink("gone", pack + "/zz-gone.LVX");
+    // One stage whose own output is more than the buffer holds, so that a write fails before the
+    // flush: a long path and every cell a code outside the pickable parts.
+    std::string deep = mFolder.path();
+    for (int i = 0; i < 10; ++i) {
+        deep += '/' + std::string(250, 'd');
+        std::filesystem::create_directory(deep);
+    }
+    CellGrid unpickable;
+    for (int column = kMinColumn; column <= kMaxColumn; ++column) {
+        for (int row = kMinRow; row <= kMaxRow; ++row) unpickable.set(column, row, 200);
+    }
+    const std::string big = deep + "/big.LVX";
+    writeBytes(big, stageFile(unpickable));
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    const Row rows[] = {
+        {"info, JSON", {"info", "--json", pack}},
+        {"info, text", {"info", pack}},
+        {"check, JSON", {"check", "--json", pack}},
+        {"check, text", {"check", pack}},
+        {"one stage's output beyond the buffer", {"info", big, pack}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandOutput output = run(row.arguments, fullDisk);
+        EXPECT_EQ(output.status, 2);
+        EXPECT_EQ(output.err, "quorl-stage: standard output: ディスクがいっぱいです\n");
+    }
+}
+
 TEST_F(Cli, NamesThatAreNotUtf8AreReadWrittenAndNamedBackByteForByte) {
     // "面ステージ" in code page 932, as an archive made on Windows unpacks it.
     const std::string stage = path("\x96\xCA\x83\x58\x83\x65\x81\x5B\x83\x57.LVX");
