@@ -137,6 +137,7 @@ void writeInPlace(const std::string& target, std::span<const std::uint8_t> data)
     if (file.get() < 0) throw IoError::fromErrno(errno);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
+    // The name was resolved to a regular file, but another program may have swapped it since.
     if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
     writeAll(file.get(), data);
     if (::ftruncate(file.get(), static_cast<off_t>(data.size())) != 0 ||
