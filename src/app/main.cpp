@@ -2,10 +2,9 @@
 
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
+#include "app/platform/runtime.h"
 #include "app/qtuserdialogs.h"
 #include "app/quorlapplication.h"
-#include "app/singleinstance.h"
-#include "app/timerperiod.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "app/apptitle.h"
 #include "app/captionfit.h"
-#include "app/gamecheck.h"
-#include "app/programfolder.h"
+#include "app/platform/programfolder.h"
 #include "app/windowplacement.h"
 #include "edit/palettepick.h"
 #include "edit/placement.h"
 #include "edit/undo.h"
 #include "edit/wholestage.h"
+#include "game/gamecheck.h"
 
 namespace quorl {
 namespace {

@@ -2,9 +2,9 @@
 // picture beside its stage file.
 #include <QScopeGuard>
 
-#include "app/fileisthere.h"
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
+#include "app/platform/fileisthere.h"
 #include "edit/commandbuttons.h"
 #include "export/bitmapexport.h"
 #include "game/gamelaunch.h"

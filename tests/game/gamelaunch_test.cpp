@@ -13,8 +13,8 @@
 #include <iterator>
 #include <thread>
 
-#include "../app/scopedenv.h"
 #include "../support/recordingstarter.h"
+#include "../support/scopedenv.h"
 #include "../support/scratchfolder.h"
 
 namespace quorl {

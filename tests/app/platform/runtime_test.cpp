@@ -1,4 +1,4 @@
-#include "app/timerperiod.h"
+#include "app/platform/runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/fileisthere.h"
+#include "app/platform/fileisthere.h"
 
 #include <sys/stat.h>
 

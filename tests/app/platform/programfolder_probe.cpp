@@ -2,9 +2,9 @@
 // program folder, the first stage folder and whether the game beside it counts as available.
 #include <iostream>
 
-#include "app/gamecheck.h"
-#include "app/programfolder.h"
-#include "app/timerperiod.h"
+#include "app/platform/programfolder.h"
+#include "app/platform/runtime.h"
+#include "game/gamecheck.h"
 
 int main() {
     quorl::SystemTimerDevice timer;

@@ -1,16 +1,11 @@
-#include "app/timerperiod.h"
+#include "app/platform/runtime.h"
 
 #include <limits>
 
-#include "app/programfolder.h"
+#include "app/platform/programfolder.h"
+#include "app/platform/singleinstance.h"
 
 namespace quorl {
-
-bool SystemTimerDevice::getDevCaps(std::uint32_t& minPeriod, std::uint32_t& maxPeriod) {
-    minPeriod = 1;
-    maxPeriod = 1000000;
-    return true;
-}
 
 void runtimeStartup(RuntimeState& state, const std::string& executablePath, TimerDevice& timer) {
     state.programFolder = programFolderFromExecutable(executablePath);
@@ -37,6 +32,21 @@ void runtimeExit(const RuntimeState& state, TimerDevice& timer) {
     if (state.timerPeriod != -1) {
         timer.endPeriod(static_cast<std::uint32_t>(state.timerPeriod));
     }
+}
+
+int runSingleInstance(TimerDevice& timer,
+                      const std::function<int(const RuntimeState&)>& runEditor) {
+    RuntimeState runtime;
+    runtimeStartup(runtime, timer);
+    int result = 0;
+    {
+        InstanceLockAttempt instance = SingleInstanceLock::tryAcquire(instanceLockFolder());
+        if (!instance.anotherInstanceRuns) {
+            result = runEditor(runtime);
+        }
+    }
+    runtimeExit(runtime, timer);
+    return result;
 }
 
 }  // namespace quorl

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/timerperiod.h"
+#include "app/platform/timerperiod.h"
 
 namespace quorl {
 

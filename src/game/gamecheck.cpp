@@ -1,10 +1,10 @@
-#include "app/gamecheck.h"
+#include "game/gamecheck.h"
 
 #include <sys/stat.h>
 
 #include <cstdlib>
 
-#include "app/findfile.h"
+#include "app/platform/findfile.h"
 #include "game/gamelaunch.h"
 
 namespace quorl {

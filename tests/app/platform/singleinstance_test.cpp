@@ -1,4 +1,4 @@
-#include "app/singleinstance.h"
+#include "app/platform/singleinstance.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "../../support/scopedenv.h"
+#include "app/platform/runtime.h"
 #include "recordingtimer.h"
-#include "scopedenv.h"
 
 namespace quorl {
 namespace {

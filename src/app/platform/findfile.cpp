@@ -1,10 +1,10 @@
-#include "app/findfile.h"
+#include "app/platform/findfile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 
-#include "app/fileisthere.h"
+#include "app/platform/fileisthere.h"
 
 namespace quorl {
 namespace {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
-
-#include "app/timerperiod.h"
 
 namespace quorl {
 
@@ -44,11 +41,5 @@ struct InstanceLockAttempt {
 // The per-user runtime folder, or the per-user application data folder (created) where the
 // system has no runtime folder.
 std::string instanceLockFolder();
-
-// The editor's start and end around `runEditor`, which starts Qt: the runtime start-up, then the
-// lock, so that a second start ends at once with status 0 and says nothing, even where there is no
-// display for Qt to open. The lock is given up when `runEditor` returns, and the runtime exit
-// follows on either way out. The lock folder must be findable without Qt's application object.
-int runSingleInstance(TimerDevice& timer, const std::function<int(const RuntimeState&)>& runEditor);
 
 }  // namespace quorl

@@ -1,4 +1,4 @@
-#include "app/gamecheck.h"
+#include "game/gamecheck.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "scopedenv.h"
+#include "../support/scopedenv.h"
 
 namespace quorl {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/singleinstance.h"
+#include "app/platform/singleinstance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -64,21 +64,6 @@ std::string instanceLockFolder() {
         QDir().mkpath(folder);
     }
     return QFile::encodeName(folder).toStdString();
-}
-
-int runSingleInstance(TimerDevice& timer,
-                      const std::function<int(const RuntimeState&)>& runEditor) {
-    RuntimeState runtime;
-    runtimeStartup(runtime, timer);
-    int result = 0;
-    {
-        InstanceLockAttempt instance = SingleInstanceLock::tryAcquire(instanceLockFolder());
-        if (!instance.anotherInstanceRuns) {
-            result = runEditor(runtime);
-        }
-    }
-    runtimeExit(runtime, timer);
-    return result;
 }
 
 }  // namespace quorl

@@ -1,4 +1,4 @@
-#include "app/programfolder.h"
+#include "app/platform/programfolder.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace quorl {
 
@@ -23,19 +22,5 @@ class SystemTimerDevice : public TimerDevice {
     void beginPeriod(std::uint32_t) override {}
     void endPeriod(std::uint32_t) override {}
 };
-
-// Set before the main window exists and read-only afterwards.
-struct RuntimeState {
-    std::string programFolder;
-    // The period requested at start-up in milliseconds, or -1 when none was requested.
-    std::int32_t timerPeriod = -1;
-};
-
-void runtimeStartup(RuntimeState& state, const std::string& executablePath, TimerDevice& timer);
-// The same for the running program, whose path the system gives as bytes: Qt's own gives up on a
-// folder name that is not valid UTF-8.
-void runtimeStartup(RuntimeState& state, TimerDevice& timer);
-// Gives back what runtimeStartup requested; call it once per start-up.
-void runtimeExit(const RuntimeState& state, TimerDevice& timer);
 
 }  // namespace quorl

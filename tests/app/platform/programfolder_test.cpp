@@ -1,4 +1,4 @@
-#include "app/programfolder.h"
+#include "app/platform/programfolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../support/scratchfolder.h"
+#include "../../support/scratchfolder.h"
 
 namespace quorl {
 namespace {
