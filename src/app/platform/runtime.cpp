@@ -34,15 +34,26 @@ void runtimeExit(const RuntimeState& state, TimerDevice& timer) {
     }
 }
 
+std::string handoverSocketPath(const std::string& lockFolder) {
+    std::string path = lockFolder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path + kInstanceLockName + ".socket";
+}
+
 int runSingleInstance(TimerDevice& timer,
-                      const std::function<int(const RuntimeState&)>& runEditor) {
+                      const std::function<int(const RuntimeState&, const std::string&)>& runEditor,
+                      const std::function<int(const std::string&)>& handOver) {
     RuntimeState runtime;
     runtimeStartup(runtime, timer);
     int result = 0;
     {
-        InstanceLockAttempt instance = SingleInstanceLock::tryAcquire(instanceLockFolder());
-        if (!instance.anotherInstanceRuns) {
-            result = runEditor(runtime);
+        const std::string folder = instanceLockFolder();
+        const std::string socket = handoverSocketPath(folder);
+        InstanceLockAttempt instance = SingleInstanceLock::tryAcquire(folder);
+        if (instance.anotherInstanceRuns) {
+            result = handOver(socket);
+        } else {
+            result = runEditor(runtime, instance.lock ? socket : std::string());
         }
     }
     runtimeExit(runtime, timer);

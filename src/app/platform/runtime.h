@@ -22,10 +22,17 @@ void runtimeStartup(RuntimeState& state, TimerDevice& timer);
 // Gives back what runtimeStartup requested; call it once per start-up.
 void runtimeExit(const RuntimeState& state, TimerDevice& timer);
 
+// The path of the socket on which the editor holding the lock in lockFolder takes hand-overs.
+std::string handoverSocketPath(const std::string& lockFolder);
+
 // The editor's start and end around `runEditor`, which starts Qt: the runtime start-up, then the
-// lock, so that a second start ends at once with status 0 and says nothing, even where there is no
+// lock. A start that finds another editor holding it runs `handOver` instead, which needs no
 // display for Qt to open. The lock is given up when `runEditor` returns, and the runtime exit
-// follows on either way out. The lock folder must be findable without Qt's application object.
-int runSingleInstance(TimerDevice& timer, const std::function<int(const RuntimeState&)>& runEditor);
+// follows on every way out. The lock folder must be findable without Qt's application object.
+// Both are given the hand-over socket's path; `runEditor` gets an empty one when it holds no lock
+// (none could be had here), and then must not listen.
+int runSingleInstance(TimerDevice& timer,
+                      const std::function<int(const RuntimeState&, const std::string&)>& runEditor,
+                      const std::function<int(const std::string&)>& handOver);
 
 }  // namespace quorl

@@ -161,7 +161,7 @@ TEST(InstanceLockFolder, IsTheRuntimeFolderOrElseACreatedDataFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
 }
 
-TEST(RunSingleInstance, RunsTheEditorBetweenStartupAndExitOnlyWhileNoOtherEditorRuns) {
+TEST(RunSingleInstance, RunsTheEditorOrElseTheHandOverBetweenStartupAndExit) {
     struct Row {
         const char* name;
         bool otherEditorRuns;
@@ -170,7 +170,7 @@ TEST(RunSingleInstance, RunsTheEditorBetweenStartupAndExitOnlyWhileNoOtherEditor
     };
     const std::vector<Row> rows = {
         {"first start", false, 7, {"caps", "begin 4", "editor", "end 4"}},
-        {"second start", true, 0, {"caps", "begin 4", "end 4"}},
+        {"second start", true, 3, {"caps", "begin 4", "hand over", "end 4"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -185,18 +185,46 @@ TEST(RunSingleInstance, RunsTheEditorBetweenStartupAndExitOnlyWhileNoOtherEditor
         }
         RecordingTimer timer(true, 4);
         bool lockHeldWhileRunning = false;
-        const int result = runSingleInstance(timer, [&](const RuntimeState& runtime) {
-            timer.calls.push_back("editor");
-            EXPECT_EQ(runtime.timerPeriod, 4);
-            lockHeldWhileRunning = SingleInstanceLock::tryAcquire(folder).anotherInstanceRuns;
-            return 7;
-        });
+        const int result = runSingleInstance(
+            timer,
+            [&](const RuntimeState& runtime, const std::string& socket) {
+                timer.calls.push_back("editor");
+                EXPECT_EQ(runtime.timerPeriod, 4);
+                EXPECT_EQ(socket, folder + "/VELDRAN_003E.socket");
+                lockHeldWhileRunning = SingleInstanceLock::tryAcquire(folder).anotherInstanceRuns;
+                return 7;
+            },
+            [&](const std::string& socket) {
+                timer.calls.push_back("hand over");
+                EXPECT_EQ(socket, folder + "/VELDRAN_003E.socket");
+                return 3;
+            });
         EXPECT_EQ(result, row.result);
         EXPECT_EQ(timer.calls, row.calls);
         EXPECT_EQ(lockHeldWhileRunning, !row.otherEditorRuns);
         // The editor's own lock is given up on the way out; the other editor's stays.
         EXPECT_EQ(acquire(folder).has_value(), !row.otherEditorRuns);
     }
+}
+
+TEST(RunSingleInstance, AnEditorWithoutTheLockDoesNotListenForHandOvers) {
+    // A lock file that is a planted link cannot be taken; the editor runs without it, and must
+    // not take over a socket that may be another editor's.
+    QTemporaryDir runtimeDir;
+    ASSERT_TRUE(runtimeDir.isValid());
+    const std::string folder = runtimeDir.path().toStdString();
+    std::filesystem::create_symlink(folder + "/elsewhere", folder + "/VELDRAN_003E");
+    const ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", folder.c_str());
+    RecordingTimer timer(true, 4);
+    std::optional<std::string> given;
+    runSingleInstance(
+        timer,
+        [&](const RuntimeState&, const std::string& socket) {
+            given = socket;
+            return 0;
+        },
+        [](const std::string&) { return 3; });
+    EXPECT_EQ(given, "");
 }
 
 }  // namespace

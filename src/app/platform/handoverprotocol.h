@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorl {
+
+// What a second start asks of the running editor: come to the front, and open a stage file
+// there when one is named.
+struct HandoverRequest {
+    std::optional<std::string> file;  // an absolute path
+
+    bool operator==(const HandoverRequest&) const = default;
+};
+
+// The running editor's answer: taken, or refused with a sentence for the second start to show.
+struct HandoverReply {
+    bool taken = true;
+    std::string message;
+
+    bool operator==(const HandoverReply&) const = default;
+};
+
+std::string encodeRequest(const HandoverRequest& request);
+std::string encodeReply(const HandoverReply& reply);
+
+// What the bytes received so far hold: not all of a message yet, one whole message, or
+// something that is no message of the editor's.
+enum class Received { Partial, Whole, Garbage };
+Received decodeRequest(std::string_view bytes, HandoverRequest& request);
+Received decodeReply(std::string_view bytes, HandoverReply& reply);
+
+}  // namespace quorl
