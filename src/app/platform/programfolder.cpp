@@ -1,8 +1,10 @@
 #include "app/platform/programfolder.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QByteArrayView>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -52,6 +54,21 @@ std::string workingFolder() {
 
 std::string firstStageFolder(const std::string& programFolder, const std::string& workingFolder) {
     return QByteArrayView(programFolder).isValidUtf8() ? programFolder : workingFolder;
+}
+
+std::string writableOrHome(const std::string& folder, const std::string& homeFolder) {
+    const bool denied = ::access(folder.c_str(), W_OK) != 0 &&
+                        (errno == EACCES || errno == EPERM || errno == EROFS);
+    return denied ? homeFolder : folder;
+}
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user != nullptr ? user->pw_dir : "/";
+    }
+    return withSeparator(home);
 }
 
 }  // namespace quorl

@@ -19,4 +19,11 @@ std::string workingFolder();
 // program folder whose name is not valid UTF-8 gives way to the working folder.
 std::string firstStageFolder(const std::string& programFolder, const std::string& workingFolder);
 
+// A first stage folder that the user may not write (an installed editor's /usr/bin/) gives way to
+// the home folder: nothing could be saved where the dialogs would start.
+std::string writableOrHome(const std::string& folder, const std::string& homeFolder);
+
+// The user's home folder, ending in '/'.
+std::string homeFolder();
+
 }  // namespace quorl

@@ -1,0 +1,32 @@
+#include "game/gamefolder.h"
+
+#include <sys/stat.h>
+
+#include <utility>
+
+#include "game/gamecheck.h"
+
+namespace quorl {
+namespace {
+
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+GameLocation locateGame(const std::string& namedFolder, const std::string& programFolder,
+                        const std::string& systemFolder) {
+    const bool named = !namedFolder.empty() && isFolder(namedFolder);
+    if (named) {
+        if (auto executable = findPlayableGame(namedFolder, systemFolder)) {
+            return {namedFolder, std::move(executable), true};
+        }
+    }
+    auto beside = findPlayableGame(programFolder, systemFolder);
+    if (named && !beside) return {namedFolder, std::nullopt, true};
+    return {programFolder, std::move(beside), false};
+}
+
+}  // namespace quorl
