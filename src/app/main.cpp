@@ -1,21 +1,100 @@
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <chrono>
+#include <iostream>
 
 #include "app/apptitle.h"
+#include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "app/platform/gamefoldersetting.h"
+#include "app/platform/handoverclient.h"
+#include "app/platform/handoverserver.h"
 #include "app/platform/runtime.h"
 #include "app/qtuserdialogs.h"
 #include "app/quorlapplication.h"
+#include "game/gamecheck.h"
 
 namespace {
 
-int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime) {
+// A second start ends within a second, whatever the running editor does.
+constexpr std::chrono::milliseconds kHandoverPatience{800};
+
+void say(const QString& text) {
+    std::cerr << "quorl-editor: " << text.toStdString() << '\n';
+}
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// The running editor works in a folder of its own, so it is given the file's absolute path.
+std::string absolutePath(const QString& file) {
+    return QFileInfo(file).absoluteFilePath().toStdString();
+}
+
+int rememberFolder(const QString& given) {
+    std::string folder;
+    if (!given.isEmpty()) {
+        const QFileInfo info(given);
+        if (!info.isDir()) {
+            say(given + QStringLiteral(": not a folder; nothing remembered"));
+            return 2;
+        }
+        folder = QDir::cleanPath(info.absoluteFilePath()).toStdString();
+        if (folder.back() != '/') folder += '/';
+    }
+    if (!quorl::rememberGameFolder(folder)) {
+        say(QStringLiteral("the settings could not be written; nothing remembered"));
+        return 2;
+    }
+    if (folder.empty()) {
+        std::cout << "Game folder forgotten.\n";
+        return 0;
+    }
+    std::cout << "Game folder: " << folder << '\n';
+    if (!quorl::findPlayableGame(folder, quorl::systemFolder())) {
+        say(
+            QStringLiteral("no game that can be played is there yet (QUORL.EXE and KBGM32.DLL, "
+                           "and wine for a Windows game)"));
+    }
+    return 0;
+}
+
+int handOverToRunningEditor(const std::optional<QString>& file, const std::string& socket) {
+    quorl::HandoverRequest request;
+    if (file) request.file = absolutePath(*file);
+    const quorl::HandoverResult result = quorl::handOver(socket, request, kHandoverPatience);
+    switch (result.outcome) {
+        case quorl::HandoverOutcome::Taken:
+            return 0;
+        case quorl::HandoverOutcome::Refused:
+            say(QString::fromStdString(result.message));
+            return 1;
+        case quorl::HandoverOutcome::NoAnswer:
+            break;
+    }
+    // Without a file there is nothing to lose: the second start ends quietly, as it always has.
+    if (!file) return 0;
+    say(QStringLiteral("the running editor did not answer; %1 was not opened").arg(*file));
+    return 1;
+}
+
+int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const std::string& socket,
+              const std::optional<QString>& file) {
     quorl::QuorlApplication app(argc, argv);
     quorl::installFontSubstitutes();
     quorl::QtUserDialogs dialogs;
     app.setErrorReporter(&dialogs);
-    quorl::TMEdit window(runtime.programFolder, dialogs);
+    quorl::TMEdit window(runtime.programFolder, quorl::rememberedGameFolder(), dialogs);
     dialogs.setParent(&window);
+    quorl::HandoverServer handover(
+        [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); });
     window.show();
+    if (!socket.empty()) handover.listen(socket);
+    if (file) window.openStageFile(QString::fromStdString(absolutePath(*file)));
     const int result = QCoreApplication::exec();
     app.setErrorReporter(nullptr);
     return result;
@@ -23,12 +102,37 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime) {
 
 }  // namespace
 
-// The editor ignores its command line, Qt's own options included.
+// Nothing of the command line reaches Qt: its own options are ignored like any unknown one.
 int main(int argc, char** argv) {
     // The name picks the per-user folders, the lock's fallback folder among them, so it is set
     // before Qt starts. No display name: Qt would append it to every dialog's title.
     QCoreApplication::setApplicationName(QStringLiteral("quorl-editor"));
+    const quorl::EditorOptions options = quorl::parseEditorOptions(argumentsOf(argc, argv));
+    for (const QString& ignored : options.ignored) say(ignored);
+    if (options.help) {
+        std::cout << quorl::editorHelpText().toStdString();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << quorl::editorVersionText().toStdString();
+        return 0;
+    }
+    if (!options.mistake.isEmpty()) {
+        say(options.mistake + QStringLiteral("\nTry 'quorl-editor --help'."));
+        return 2;
+    }
+    if (options.gameFolder) {
+        if (options.file)
+            say(QStringLiteral("'%1' ignored: --game-folder only remembers the "
+                               "folder")
+                    .arg(*options.file));
+        return rememberFolder(*options.gameFolder);
+    }
     quorl::SystemTimerDevice timer;
     return quorl::runSingleInstance(
-        timer, [&](const quorl::RuntimeState& runtime) { return runEditor(argc, argv, runtime); });
+        timer,
+        [&](const quorl::RuntimeState& runtime, const std::string& socket) {
+            return runEditor(argc, argv, runtime, socket, options.file);
+        },
+        [&](const std::string& socket) { return handOverToRunningEditor(options.file, socket); });
 }

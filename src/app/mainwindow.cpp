@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include "app/apptitle.h"
@@ -13,14 +14,20 @@
 #include "edit/commandbuttons.h"
 #include "edit/session.h"
 #include "game/gamecheck.h"
+#include "game/gamefolder.h"
 
 namespace quorl {
 
 TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent)
+    : TMEdit(programFolder, {}, dialogs, parent) {}
+
+TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
+               UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       mDialogs(dialogs),
       mProgramFolder(programFolder),
+      mNamedGameFolder(gameFolder),
       mArt(TileArt::shared()),
       mMap(mArt),
       mSelectedImage(kPaletteTileSize, kPaletteTileSize, mArt.palette.format()),
@@ -38,6 +45,9 @@ TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* 
     PB->setImage(&mArt.strip);
     SelectedView->setImage(&mSelectedImage);
     connectHandlers();
+    // Stage files dropped from the file manager; the name box would take them as text.
+    setAcceptDrops(true);
+    Edit1->installEventFilter(this);
     FormCreate();
 }
 
@@ -75,6 +85,8 @@ void TMEdit::connectHandlers() {
 void TMEdit::runHandler(const std::function<void()>& handler) {
     // Qt's signal code must not be unwound by an exception, so errors stop here: the error box
     // shows the message and the window goes on.
+    ++mHandlersRunning;
+    const auto finished = qScopeGuard([this] { --mHandlersRunning; });
     try {
         handler();
     } catch (const std::exception& error) {
@@ -94,9 +106,13 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 }
 
 void TMEdit::FormCreate() {
-    mGameExecutable = findPlayableGame(mProgramFolder, systemFolder()).value_or("");
-    startSession(mState, firstStageFolder(mProgramFolder, workingFolder()),
-                 !mGameExecutable.empty());
+    const GameLocation game = locateGame(mNamedGameFolder, mProgramFolder, systemFolder());
+    mGameExecutable = game.executable.value_or("");
+    const std::string stageFolder =
+        game.named
+            ? game.folder
+            : writableOrHome(firstStageFolder(mProgramFolder, workingFolder()), homeFolder());
+    startSession(mState, stageFolder, !mGameExecutable.empty());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));
     showCurrentPart();
     RedrawMapView();
@@ -105,6 +121,10 @@ void TMEdit::FormCreate() {
     // The idle pass runs whenever the event loop is about to wait, never from a timer.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TMEdit::MyIdleHandler);
+    // Files opened from outside wait for the window to be free, which it is again only when the
+    // event loop runs out of work outside any dialog.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &TMEdit::postWaitingStage);
 }
 
 void TMEdit::placeOnScreen() {

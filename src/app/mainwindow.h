@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "app/imageview.h"
 #include "app/namebox.h"
+#include "app/platform/handoverprotocol.h"
 #include "app/radiogroup.h"
 #include "app/userdialogs.h"
 #include "edit/blocks.h"
@@ -31,6 +33,9 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     Q_OBJECT
   public:
     TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent = nullptr);
+    // gameFolder: the folder the user named for the game; empty when none is remembered.
+    TMEdit(const std::string& programFolder, const std::string& gameFolder, UserDialogs& dialogs,
+           QWidget* parent = nullptr);
 
     const EditorState& state() const { return mState; }
     EditorState& state() { return mState; }
@@ -48,6 +53,15 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // its dialog.
     void LoadStageFile(const QString& path);
     bool SaveStage();
+
+    // Opens a stage file from outside the window (the command line, a drop, another start) as
+    // LoadStageFile does, asking first when the stage is modified. While a dialog is open the
+    // file waits until it has closed; false, and nothing done, when one waits like that already.
+    bool openStageFile(const QString& path);
+    // A second start's request, answered at once: the window comes to the front and opens the
+    // file it names through openStageFile.
+    HandoverReply takeHandover(const HandoverRequest& request);
+    void bringToFront();
 
     // Controls.
     QLabel* FileNameLabel;
@@ -123,6 +137,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createControls();
@@ -149,10 +165,15 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     QString stagePathOffered() const;
     std::string authorNameBytes() const;
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
+    bool busy() const;
+    void postWaitingStage();
+    void openWaitingStage();
+    bool takeStageDrop(QEvent* event);
 
     UserDialogs& mDialogs;
     std::optional<LoadedAuthorName> mLoadedName;  // as the last load read it
     const std::string mProgramFolder;
+    const std::string mNamedGameFolder;
     std::string mGameExecutable;  // under the name it really has; empty when it cannot be played
     DetachedProcessStarter mDetachedStarter;
     ProcessStarter* mStarter = &mDetachedStarter;
@@ -163,6 +184,9 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     MapBlockPictures mPictures;
     Blocks mBlocks;
     MouseActivity mMouse;
+    int mHandlersRunning = 0;            // more than one while a handler's dialog runs another
+    std::deque<QString> mWaitingStages;  // opened from outside, once the window is free
+    bool mWaitingPosted = false;
 };
 
 }  // namespace quorl

@@ -1,0 +1,86 @@
+// Stages opened from outside the window: the command line, a drop from the file manager, and a
+// second start handing over.
+#include <QApplication>
+#include <QDropEvent>
+#include <utility>
+
+#include "app/mainwindow.h"
+#include "app/stagedrop.h"
+
+namespace quorl {
+
+bool TMEdit::busy() const {
+    // A handler runs only from the event loop, so one still running has a dialog open.
+    return mHandlersRunning > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
+bool TMEdit::openStageFile(const QString& path) {
+    if (busy() && !mWaitingStages.empty()) return false;
+    mWaitingStages.push_back(path);
+    postWaitingStage();
+    return true;
+}
+
+void TMEdit::postWaitingStage() {
+    // Posted rather than opened here: this may run inside a drop, a socket's signal or the event
+    // loop's own idle signal, and opening may ask the user first.
+    if (mWaitingStages.empty() || mWaitingPosted || busy()) return;
+    mWaitingPosted = true;
+    QMetaObject::invokeMethod(this, &TMEdit::openWaitingStage, Qt::QueuedConnection);
+}
+
+void TMEdit::openWaitingStage() {
+    mWaitingPosted = false;
+    if (mWaitingStages.empty() || busy()) return;
+    const QString path = std::exchange(mWaitingStages.front(), {});
+    mWaitingStages.pop_front();
+    bringToFront();
+    runHandler([&] {
+        if (ConfirmDiscard()) LoadStageFile(path);
+    });
+    postWaitingStage();
+}
+
+HandoverReply TMEdit::takeHandover(const HandoverRequest& request) {
+    bringToFront();
+    if (!request.file) return {};
+    const QString path = QString::fromStdString(*request.file);
+    if (openStageFile(path)) return {};
+    return {false, "the running editor has a dialog open and opens " +
+                       mWaitingStages.front().toStdString() + " when it closes; " +
+                       request.file.value() + " was not opened"};
+}
+
+void TMEdit::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
+bool TMEdit::takeStageDrop(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+        return false;
+    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    const auto file = droppedStageFile(drop->mimeData());
+    if (!file) return false;
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop) openStageFile(*file);
+    return true;
+}
+
+bool TMEdit::event(QEvent* event) {
+    return takeStageDrop(event) || QWidget::event(event);
+}
+
+bool TMEdit::eventFilter(QObject* watched, QEvent* event) {
+    return (watched == Edit1 && takeStageDrop(event)) || QWidget::eventFilter(watched, event);
+}
+
+}  // namespace quorl
