@@ -81,11 +81,13 @@ window=$(window_of "$first")
 [[ -e $XDG_RUNTIME_DIR/VELDRAN_003E ]] || fail "no instance lock in $XDG_RUNTIME_DIR"
 
 # (b) the map view is all black; polled because mapping comes before the first paint.
+map_maxima() {
+    import -window "$1" -crop 360x240+2+33 +repage png:- | convert - -format '%wx%h %[fx:maxima]' info:
+}
 check_black_map() {
     local maxima=
     for _ in $(seq 100); do
-        maxima=$(import -window "$1" -crop 360x240+2+33 +repage png:- |
-            convert - -format '%wx%h %[fx:maxima]' info:)
+        maxima=$(map_maxima "$1")
         [[ $maxima == '360x240 0' ]] && return 0
         sleep 0.2
     done
@@ -96,11 +98,17 @@ check_black_map "$window"
 # (c) a second start with the same runtime folder ends with status 0, says nothing and shows no
 # window, on the same display and with no display at all: the lock is checked before Qt looks for
 # one. The timeout only turns a hang into a failure.
+# second_start [ENV_ARGUMENT...] [-- EDITOR_ARGUMENT...]
 second_start() {
-    local status=0
-    env "$@" timeout 60 "$editor" >"$work/second.log" 2>&1 || status=$?
-    ((status == 0)) || fail "second instance ($*) ended with status $status (124: still running after 60 s): $(cat "$work/second.log")"
-    [[ ! -s $work/second.log ]] || fail "second instance ($*) printed: $(cat "$work/second.log")"
+    local environment=() status=0
+    while (($#)) && [[ $1 != -- ]]; do
+        environment+=("$1")
+        shift
+    done
+    (($#)) && shift
+    env "${environment[@]}" timeout 60 "$editor" "$@" >"$work/second.log" 2>&1 || status=$?
+    ((status == 0)) || fail "second instance (${environment[*]} -- $*) ended with status $status (124: still running after 60 s): $(cat "$work/second.log")"
+    [[ ! -s $work/second.log ]] || fail "second instance (${environment[*]} -- $*) printed: $(cat "$work/second.log")"
 }
 second_start
 second_start -u DISPLAY QT_QPA_PLATFORM=xcb
@@ -117,5 +125,33 @@ window=$(window_of "${editor_pids[-1]}")
 place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}')
 [[ $place == 282,101 ]] || fail "window with Qt options on the command line is at $place, not 282,101"
 check_black_map "$window"
+
+# (e) a stage file named on the command line is open when the window shows: a stage of floor
+# (part 1) everywhere, so the map view is no longer black.
+stage_file() { # stage_file PATH PART
+    {
+        printf '\377\377\377\377\022\0\0\0\014\0\0\0\002\0\0\0'
+        head -c 280 /dev/zero | tr '\0' "\\$(printf '%03o' "$2")"
+        printf '\0\0\0\0\377\377\377\377'
+    } >"$1"
+}
+stage_file "$work/floor.LVX" 1
+stage_file "$work/empty.LVX" 0
+kill -KILL "${editor_pids[-1]}"
+wait "${editor_pids[-1]}" 2>/dev/null || true
+start_editor "$work/floor.LVX"
+window=$(window_of "${editor_pids[-1]}")
+for _ in $(seq 100); do
+    maxima=$(map_maxima "$window")
+    [[ $maxima != '360x240 0' ]] && break
+    sleep 0.2
+done
+[[ $maxima != '360x240 0' && $maxima == 360x240* ]] || fail "the stage named at start-up is not shown ($maxima)"
+
+# (f) a second start with a file hands it over and ends with 0, saying nothing; the running
+# editor shows the empty stage it was given, in the same window.
+(cd "$work" && second_start -- empty.LVX)
+check_black_map "$window"
+[[ $(main_windows | wc -l) == 1 ]] || fail "a second window appeared: $(main_windows)"
 
 echo "realwindow_test: ok (display $DISPLAY)"

@@ -1,6 +1,8 @@
 #include "app/platform/programfolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,6 +42,39 @@ TEST(ProgramFolder, StagesStartInTheWorkingFolderWhenTheProgramFoldersNameIsNotT
          }) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(firstStageFolder(row.programFolder, "/home/u/"), row.stageFolder);
+    }
+}
+
+// Root may write anywhere, so the rule is seen as nobody in a child when the test runs as root.
+TEST(ProgramFolder, StagesStartAtHomeWhenTheUserMayNotWriteThere) {
+    ScratchFolder scratch("programfolder_home");
+    const std::string open = scratch.path() + "/open/";
+    const std::string shut = scratch.path() + "/shut/";
+    std::filesystem::create_directory(open);
+    std::filesystem::create_directory(shut);
+    ::chmod(open.c_str(), 0777);
+    ::chmod(shut.c_str(), 0555);
+    struct Row {
+        const char* name;
+        std::string folder;
+        std::string stageFolder;
+    };
+    const Row rows[] = {
+        {"writable", open, open},
+        {"not writable", shut, "/home/u/"},
+        // Nothing denied: a folder that is not there says nothing about the user's rights.
+        {"not there", scratch.path() + "/gone/", scratch.path() + "/gone/"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+            ::_exit(writableOrHome(row.folder, "/home/u/") == row.stageFolder ? 0 : 1);
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
     }
 }
 

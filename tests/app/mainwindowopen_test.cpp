@@ -1,0 +1,326 @@
+// Stages opened from outside the window: handed over by a second start of the real program, dropped
+// from the file manager, named on the command line; and the game folder kept between starts.
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+#include <QProcess>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "../support/qtprinters.h"
+#include "../support/scopedenv.h"
+#include "../support/scratchfolder.h"
+#include "../support/scripteddialogs.h"
+#include "app/mainwindow.h"
+#include "app/platform/gamefoldersetting.h"
+#include "app/platform/handoverserver.h"
+#include "app/platform/runtime.h"
+#include "app/platform/singleinstance.h"
+#include "stage/stagefile.h"
+
+namespace quorl {
+namespace {
+
+const QString kDiscardQuestion = QString::fromUtf8("Save してないけど、それでもいい？");
+
+// Scripted answers, with something to do while the question is open, as the user might while a
+// real box waits for an answer.
+class DialogsWithPause : public ScriptedDialogs {
+  public:
+    std::function<void()> whileAsking;
+
+    bool askYesNo(const QString& question) override {
+        if (whileAsking) std::exchange(whileAsking, nullptr)();
+        return ScriptedDialogs::askYesNo(question);
+    }
+};
+
+// A stage whose cells tell it apart: the field's first row filled with part `code`.
+CellGrid stageCells(std::uint8_t code) {
+    CellGrid cells;
+    for (int column = 0; column < kFieldColumns; ++column) cells.set(column, 0, code);
+    return cells;
+}
+
+void writeStage(const std::string& path, std::uint8_t code) {
+    const auto bytes =
+        serializeStage(stageCells(code), {false, 2, "author " + std::to_string(code)});
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+struct ProgramRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The real program, started as a user starts it, with the test's runtime and settings folders.
+ProgramRun startEditor(const QStringList& arguments, const std::map<QString, QString>& environment,
+                       const QString& workingFolder = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment) env.insert(name, value);
+    process.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
+    process.start(QStringLiteral(QUORL_EDITOR), arguments);
+    // The event loop runs meanwhile: this process is the running editor the start talks to.
+    const bool ended =
+        QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+class OpenFromOutsideTest : public ::testing::Test {
+  protected:
+    OpenFromOutsideTest() {
+        for (const auto& [name, code] : {std::pair{"a.LVX", 1}, {"b.LVX", 2}, {"c.LVX", 3}}) {
+            writeStage(stageFolder + name, static_cast<std::uint8_t>(code));
+        }
+        std::ofstream(stageFolder + "bad.LVX") << "short";
+        std::ofstream(stageFolder + "notes.txt") << "text";
+        std::filesystem::create_directory(stageFolder + "folder.LVX");
+    }
+
+    QString stagePath(const std::string& name) const {
+        return QString::fromStdString(stageFolder + name);
+    }
+    // Lets the window take what waits for it: it opens files only once its event loop is idle.
+    bool waitForFile(const std::string& name) {
+        return QTest::qWaitFor([&] { return window.state().fileName == name; }, 5000);
+    }
+    void settle() { QTest::qWait(50); }
+
+    ScratchFolder stages{"mainwindowopen_stages"};
+    const std::string stageFolder = stages.path() + "/";
+    DialogsWithPause dialogs;
+    TMEdit window{stageFolder, dialogs};
+};
+
+// The test process plays the running editor: it holds the lock in a runtime folder of its own and
+// listens beside it, as main() does.
+class HandoverTest : public OpenFromOutsideTest {
+  protected:
+    HandoverTest() {
+        std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
+        EXPECT_TRUE(lock.lock.has_value());
+        EXPECT_TRUE(server.listen(handoverSocketPath(runtime.path())));
+    }
+
+    ProgramRun secondStart(const QStringList& arguments, const QString& workingFolder = {}) {
+        return startEditor(
+            arguments,
+            {{QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.path())}},
+            workingFolder);
+    }
+
+    ScratchFolder runtime{"mainwindowopen_runtime"};
+    InstanceLockAttempt lock = SingleInstanceLock::tryAcquire(runtime.path());
+    HandoverServer server{
+        [this](const HandoverRequest& request) { return window.takeHandover(request); }};
+};
+
+TEST_F(HandoverTest, ASecondStartWithAFileHasTheRunningEditorOpenItAndEnds) {
+    struct Row {
+        const char* name;
+        QStringList arguments;
+        QString workingFolder;
+    };
+    const Row rows[] = {
+        {"absolute path", {stagePath("a.LVX")}, {}},
+        // The running editor has a working folder of its own: the path is made whole first.
+        {"path relative to the second start", {"b.LVX"}, stagePath("")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProgramRun run = secondStart(row.arguments, row.workingFolder);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, "");
+        const std::string name = row.arguments.front().section('/', -1).toStdString();
+        ASSERT_TRUE(waitForFile(name));
+        EXPECT_EQ(window.state().stageFolder, stageFolder);
+        EXPECT_EQ(window.state().cells, stageCells(name == "a.LVX" ? 1 : 2));
+    }
+    EXPECT_TRUE(dialogs.questions.empty());
+}
+
+TEST_F(HandoverTest, ASecondStartWithoutAFileBringsTheWindowBackAndChangesNothing) {
+    window.show();
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+    const ProgramRun run = secondStart({});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+    settle();
+    EXPECT_EQ(window.state().fileName, "Default.LVX");
+    EXPECT_EQ(window.state().cells, CellGrid{});
+}
+
+TEST_F(HandoverTest, AModifiedStageIsOnlyReplacedWhenTheUserSaysSo) {
+    struct Row {
+        const char* name;
+        bool answer;
+        std::string fileName;
+    };
+    for (const Row& row : {Row{"no keeps the stage", false, "Default.LVX"},
+                           Row{"yes opens the file", true, "a.LVX"}}) {
+        SCOPED_TRACE(row.name);
+        window.state().modified = true;
+        dialogs.questions.clear();
+        dialogs.answers = {row.answer};
+        // The second start does not wait for the answer.
+        EXPECT_EQ(secondStart({stagePath("a.LVX")}).status, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.questions.empty(); }, 5000));
+        settle();
+        EXPECT_EQ(dialogs.questions, std::vector<QString>{kDiscardQuestion});
+        EXPECT_EQ(window.state().fileName, row.fileName);
+        EXPECT_EQ(window.state().modified, !row.answer);
+    }
+}
+
+TEST_F(HandoverTest, WhileADialogIsOpenOneFileWaitsForItAndAnotherIsRefused) {
+    ProgramRun waiting;
+    ProgramRun refused;
+    dialogs.whileAsking = [&] {
+        waiting = secondStart({stagePath("b.LVX")});
+        refused = secondStart({stagePath("c.LVX")});
+        // Nothing is opened under the open question.
+        EXPECT_EQ(window.state().fileName, "Default.LVX");
+    };
+    dialogs.answers = {true};
+    window.state().modified = true;
+    window.openStageFile(stagePath("a.LVX"));
+    ASSERT_TRUE(waitForFile("b.LVX"));
+    EXPECT_EQ(waiting.status, 0);
+    EXPECT_EQ(waiting.err, "");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "quorl-editor: the running editor has a dialog open and opens " +
+                               stagePath("b.LVX") + " when it closes; " + stagePath("c.LVX") +
+                               " was not opened\n");
+    // a.LVX came first, once the question was answered, then b.LVX, with nothing left to ask.
+    EXPECT_EQ(dialogs.questions, std::vector<QString>{kDiscardQuestion});
+    EXPECT_EQ(window.state().cells, stageCells(2));
+    settle();
+    EXPECT_EQ(window.state().fileName, "b.LVX");
+}
+
+TEST_F(OpenFromOutsideTest, AFileThatCannotBeLoadedShowsTheLoadsErrorAndKeepsTheDefaultStage) {
+    window.openStageFile(stagePath("bad.LVX"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.errors.empty(); }, 5000));
+    EXPECT_EQ(dialogs.errors,
+              std::vector<QString>{QString::fromUtf8("ファイルの末尾以降を読み込みました")});
+    EXPECT_EQ(window.state().fileName, "Default.LVX");
+    EXPECT_EQ(window.state().cells, CellGrid{});
+}
+
+QMimeData* urlsOf(const QList<QUrl>& urls) {
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    return data;
+}
+
+TEST_F(OpenFromOutsideTest, ADroppedStageFileOpensAndAnythingElseIsRefused) {
+    const auto file = [&](const std::string& name) { return QUrl::fromLocalFile(stagePath(name)); };
+    std::ofstream(stageFolder + "lower.lvx", std::ios::binary)
+        << std::ifstream(stageFolder + "c.LVX", std::ios::binary).rdbuf();
+    struct Row {
+        const char* name;
+        QMimeData* data;
+        std::string opened;  // empty: refused
+    };
+    auto* text = new QMimeData;
+    text->setText(stagePath("a.LVX"));
+    const Row rows[] = {
+        {"a stage file", urlsOf({file("a.LVX")}), "a.LVX"},
+        {"its name in lower case", urlsOf({file("lower.lvx")}), "lower.lvx"},
+        {"a text file", urlsOf({file("notes.txt")}), ""},
+        {"two stage files", urlsOf({file("a.LVX"), file("b.LVX")}), ""},
+        {"a folder named like a stage", urlsOf({file("folder.LVX")}), ""},
+        {"a stage on another machine", urlsOf({QUrl("sftp://host/a.LVX")}), ""},
+        {"its path as text", text, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<QMimeData> data(row.data);
+        window.state().fileName = "Default.LVX";
+        QDragEnterEvent enter({100, 100}, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        enter.setAccepted(false);
+        QApplication::sendEvent(&window, &enter);
+        EXPECT_EQ(enter.isAccepted(), !row.opened.empty());
+        // Given to the window itself: Qt would not deliver the drop of a refused drag at all.
+        QDropEvent drop({100, 100}, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        drop.setAccepted(false);
+        static_cast<QObject&>(window).event(&drop);
+        EXPECT_EQ(drop.isAccepted(), !row.opened.empty());
+        settle();
+        EXPECT_EQ(window.state().fileName, row.opened.empty() ? "Default.LVX" : row.opened);
+    }
+}
+
+TEST_F(OpenFromOutsideTest, AStageDroppedOnTheNameBoxOpensAfterTheQuestion) {
+    const std::unique_ptr<QMimeData> data(urlsOf({QUrl::fromLocalFile(stagePath("b.LVX"))}));
+    window.state().modified = true;
+    dialogs.answers = {true};
+    QDragEnterEvent enter({10, 10}, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(window.Edit1, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop({10, 10}, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(window.Edit1, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(waitForFile("b.LVX"));
+    EXPECT_EQ(dialogs.questions, std::vector<QString>{kDiscardQuestion});
+    // The stage's name, not the dropped path as text.
+    EXPECT_EQ(window.Edit1->text(), "author 2");
+}
+
+TEST(GameFolderSetting, IsRememberedAcrossStartsUntilForgotten) {
+    ScratchFolder scratch("mainwindowopen_settings");
+    const std::string config = scratch.path() + "/config";
+    const std::string game = scratch.path() + "/game/";
+    const std::string program = scratch.path() + "/bin/";
+    std::filesystem::create_directories(game);
+    std::filesystem::create_directories(program);
+    std::ofstream(game + "QUORL.EXE") << "#!/bin/sh\n";
+    std::ofstream(game + "KBGM32.DLL");
+    const ScopedEnv configHome("XDG_CONFIG_HOME", config.c_str());
+    const std::map<QString, QString> environment = {
+        {QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(config)}};
+    const auto nextStart = [&] {
+        ScriptedDialogs dialogs;
+        TMEdit window(program, rememberedGameFolder(), dialogs);
+        return std::pair{window.state().stageFolder, window.BitBtn2->isEnabled()};
+    };
+    ASSERT_EQ(nextStart(), std::pair(program, false));
+
+    ProgramRun run = startEditor(
+        {"--game-folder", QString::fromStdString(scratch.path() + "/game")}, environment);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString::fromStdString("Game folder: " + game + "\n"));
+    EXPECT_TRUE(std::filesystem::exists(config + "/quorl-editor/quorl-editor.conf"));
+    EXPECT_EQ(nextStart(), std::pair(game, true));
+
+    run = startEditor({"--game-folder", QString::fromStdString(scratch.path() + "/none")},
+                      environment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(nextStart(), std::pair(game, true));
+
+    run = startEditor({"--game-folder", ""}, environment);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Game folder forgotten.\n");
+    EXPECT_EQ(nextStart(), std::pair(program, false));
+}
+
+}  // namespace
+}  // namespace quorl
