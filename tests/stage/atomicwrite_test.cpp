@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -250,6 +251,8 @@ TEST_F(AtomicWrite, ATemporaryFileAnotherProcessLockedIsGivenUpWithoutWaiting) {
             if (::pipe(locked) != 0) return fd;
             locker = ::fork();
             if (locker == 0) {
+                // Gone with the save's process, which the alarm may end.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
                 const int theirs = ::open(name, O_RDONLY | O_CLOEXEC);
                 if (theirs < 0 || ::flock(theirs, LOCK_EX) != 0) ::_exit(1);
                 (void)!::write(locked[1], "L", 1);
