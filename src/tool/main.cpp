@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 
+#include "stage/filesizesignal.h"
 #include "tool/argumentbytes.h"
 #include "tool/checkcommand.h"
 #include "tool/exitstatus.h"
@@ -147,6 +148,7 @@ int runTool(int argc, char** argv) {
 }  // namespace quorl
 
 int main(int argc, char** argv) {
+    quorl::ignoreFileSizeSignal();
     int status = quorl::kExitFailed;
     try {
         status = quorl::runTool(argc, argv);

@@ -43,8 +43,9 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# Every start gets the default file-size signal, whatever this script was given.
 start_editor() {
-    "$editor" "$@" >>"$work/editor.log" 2>&1 &
+    env --default-signal=XFSZ "$editor" "$@" >>"$work/editor.log" 2>&1 &
     editor_pids+=($!)
 }
 
@@ -117,5 +118,10 @@ window=$(window_of "${editor_pids[-1]}")
 place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}')
 [[ $place == 282,101 ]] || fail "window with Qt options on the command line is at $place, not 282,101"
 check_black_map "$window"
+
+# (e) a save past the file-size limit (ulimit -f) is an error the window shows, not the end of the
+# editor and its unsaved stage: the signal the system sends then is ignored.
+ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/${editor_pids[-1]}/status")
+(( (16#$ignored >> ($(kill -l XFSZ) - 1)) & 1 )) || fail "the editor does not ignore SIGXFSZ (SigIgn: $ignored)"
 
 echo "realwindow_test: ok (display $DISPLAY)"
