@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,6 +28,9 @@ struct LoadedStage {
     int difficulty = 2;
     std::optional<bool> centred;
     std::optional<std::string> authorName;
+    // The name's whole length in the file, which authorName falls short of only when the reader
+    // was asked for less of it.
+    std::size_t authorNameLength = 0;
 };
 
 // The attributes the window shows after a load, given those it showed before.
@@ -41,9 +45,15 @@ LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& 
 // The current format: 16-byte header, the 280 cells in storage order, the name, the end mark.
 std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes);
 
+constexpr std::size_t kWholeAuthorName = SIZE_MAX;
+
 // Reads and decodes the file at path: the layout from the opened file's size, then only the bytes
 // that layout uses (at most the first 300 and the name), so that a huge file costs no more than
-// its useful bytes. File-system failures throw IoError.
-LoadedStage readStageFile(const std::string& path, const CellGrid& current);
+// its useful bytes. Of the name only its first nameBytes bytes are read, for a reader that shows
+// no more or none of it; its length is checked against the file all the same, so that the file
+// loads or fails as it does whole. File-system failures throw IoError, a name too big for the
+// memory as well.
+LoadedStage readStageFile(const std::string& path, const CellGrid& current,
+                          std::size_t nameBytes = kWholeAuthorName);
 
 }  // namespace quorl

@@ -224,9 +224,10 @@ class StageFileOnDisk : public ::testing::Test {
         return path;
     }
 
-    static std::string readError(const std::string& path) {
+    static std::string readError(const std::string& path,
+                                 std::size_t nameBytes = kWholeAuthorName) {
         try {
-            readStageFile(path, CellGrid{});
+            readStageFile(path, CellGrid{}, nameBytes);
             return "";
         } catch (const IoError& e) {
             return e.what();
@@ -258,6 +259,7 @@ TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
         std::uint32_t nameLength;
         std::string nameBytes;
         std::string error;  // "" when the load succeeds
+        std::size_t bytesAsked = kWholeAuthorName;
     };
     const Row rows[] = {
         {"empty name", 0, "", ""},
@@ -265,6 +267,10 @@ TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
         {"negative length", 0xFFFFFFFF, "", kReadPastEnd},
         // Longer than anything allocated below, yet within the file: the zeros are its name.
         {"name of 64 KiB of the sparse rest", 1 << 16, "", ""},
+        // A reader that shows a name's beginning or none of it reads no more than that.
+        {"the beginning of a name of 64 KiB", 1 << 16, "abc", "", 2},
+        {"none of a name of 64 KiB", 1 << 16, "abc", "", 0},
+        {"none of a name of a negative length", 0xFFFFFFFF, "", kReadPastEnd, 0},
     };
     constexpr off_t kHugeSize = off_t{6} << 30;  // sparse: costs no disk
     for (const Row& row : rows) {
@@ -274,18 +280,20 @@ TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
         ASSERT_EQ(::truncate(path.c_str(), kHugeSize), 0);
 
         allocationCounts() = {};
+        const std::size_t read = std::min<std::size_t>(row.nameLength, row.bytesAsked);
         if (row.error.empty()) {
-            const LoadedStage loaded = readStageFile(path, CellGrid{});
-            EXPECT_LE(allocationCounts().largest, 4 * (std::size_t{300} + row.nameLength));
+            const LoadedStage loaded = readStageFile(path, CellGrid{}, row.bytesAsked);
+            EXPECT_LE(allocationCounts().largest, 4 * (std::size_t{300} + read));
             EXPECT_EQ(loaded.difficulty, 4);
             ASSERT_TRUE(loaded.authorName.has_value());
-            ASSERT_EQ(loaded.authorName->size(), row.nameLength);
+            EXPECT_EQ(loaded.authorNameLength, row.nameLength);
+            ASSERT_EQ(loaded.authorName->size(), read);
             // Past the written bytes (name and end mark) the sparse file reads as zeros.
             const std::string written = row.nameBytes + "\xFF\xFF\xFF\xFF";
             EXPECT_EQ(*loaded.authorName,
-                      (written + std::string(row.nameLength, '\0')).substr(0, row.nameLength));
+                      (written + std::string(row.nameLength, '\0')).substr(0, read));
         } else {
-            EXPECT_EQ(readError(path), row.error);
+            EXPECT_EQ(readError(path, row.bytesAsked), row.error);
             EXPECT_LE(allocationCounts().largest, 4 * std::size_t{300});
         }
     }
