@@ -10,6 +10,7 @@
 #include "tool/exitstatus.h"
 #include "tool/infocommand.h"
 #include "tool/rendercommand.h"
+#include "tool/terminaltext.h"
 #include "tool/upgradecommand.h"
 
 namespace quorl {
@@ -50,7 +51,8 @@ constexpr Command kCommands[] = {
 // A command-line mistake: the text, and where to read how it goes.
 int fail(const QString& text, const QString& command = {}) {
     const QString helpCommand = command.isEmpty() ? QString() : command + QLatin1Char(' ');
-    std::cerr << "quorl-stage: " << text.toStdString() << "\nTry 'quorl-stage "
+    // The text may quote an argument, control bytes and all.
+    std::cerr << "quorl-stage: " << terminalText(argumentBytes(text)) << "\nTry 'quorl-stage "
               << helpCommand.toStdString() << "--help'.\n";
     return kExitFailed;
 }
@@ -153,7 +155,7 @@ int main(int argc, char** argv) {
     try {
         status = quorl::runTool(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "quorl-stage: " << error.what() << '\n';
+        std::cerr << "quorl-stage: " << quorl::terminalText(error.what()) << '\n';
     }
     return quorl::flushStandardOutput(status, std::cerr);
 }

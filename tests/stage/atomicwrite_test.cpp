@@ -22,6 +22,7 @@
 #include <iterator>
 #include <memory>
 
+#include "../support/childprocess.h"
 #include "../support/scratchfolder.h"
 #include "stage/filesizesignal.h"
 #include "stage/ioerror.h"
@@ -32,7 +33,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* kAccessDenied = "ファイルへのアクセスが拒否されました";
-constexpr uid_t kNobody = 65534;
 
 Bytes readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,38 +61,6 @@ std::string writeError(const std::string& path, const Bytes& data) {
     } catch (const IoError& e) {
         return e.what();
     }
-}
-
-// Runs body in a child process and hands back what it returned, so that the child can change its
-// user or its limits without touching the test process.
-std::string runInChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        const std::string result = body();
-        const bool sent = ::write(fds[1], result.data(), result.size()) == ssize_t(result.size());
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(fds[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, got);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed";
-}
-
-// Root may write anything, so the permission cases run as nobody in a child when the test is root.
-std::string runAsOrdinaryUser(const std::function<std::string()>& body) {
-    if (::geteuid() != 0) return body();
-    return runInChild([&] {
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return std::string("setuid failed");
-        return body();
-    });
 }
 
 std::string writeErrorAsOrdinaryUser(const std::string& path, const Bytes& data) {
