@@ -27,8 +27,7 @@ constexpr std::int32_t kNotCentred = -1;
 constexpr std::int32_t kEndMark = -1;
 constexpr std::uint32_t kDifficultyCount = 6;
 constexpr int kNormalDifficulty = 2;
-// The header and the cells, then the name length; the name follows at kNameOffset.
-constexpr std::size_t kNameLengthOffset = 296;
+// The header, the cells and the name's length; the name follows.
 constexpr std::size_t kNameOffset = 300;
 
 std::uint32_t uint32At(std::span<const std::uint8_t> bytes, std::size_t offset) {
