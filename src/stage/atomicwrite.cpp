@@ -217,12 +217,11 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         FileDescriptor file(::dup(lock.get()));
         if (file.get() < 0) throw IoError::fromErrno(errno);
         writeAll(calls, file.get(), data);
+        if (calls.fdatasync(file.get()) != 0) throw IoError::fromErrno(errno);
         // Only the whole new content may be seen by those the mode lets in: a replaced file keeps
         // its permissions, as an edit in place would, and a new one takes the umask's.
         const mode_t mode = exists ? existing.st_mode & 07777 : newFileMode();
-        if (calls.fchmod(file.get(), mode) != 0 || calls.fdatasync(file.get()) != 0) {
-            throw IoError::fromErrno(errno);
-        }
+        if (calls.fchmod(file.get(), mode) != 0) throw IoError::fromErrno(errno);
         file.close();
         if (calls.rename(temporary->path.c_str(), target.c_str()) != 0) {
             throw IoError::fromErrno(errno);

@@ -183,9 +183,9 @@ TEST_F(AtomicWrite, NewBytesStayPrivateUntilWholeAndReachTheDiskBeforeTheirName)
         std::string log;
     };
     const Row rows[] = {
-        {"a new file", mFolder + "/new.LVX", false, "write 600, mode 644, sync, rename"},
-        {"a replaced file others may read", readable, false, "write 600, mode 604, sync, rename"},
-        {"a replaced private file", secret, false, "write 600, mode 600, sync, rename"},
+        {"a new file", mFolder + "/new.LVX", false, "write 600, sync, mode 644, rename"},
+        {"a replaced file others may read", readable, false, "write 600, sync, mode 604, rename"},
+        {"a replaced private file", secret, false, "write 600, sync, mode 600, rename"},
         // Nothing new is made here: the file keeps its own mode throughout.
         {"in place", inPlace, true, "write 666, sync"},
     };
