@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "export/bitmapexport.h"
+#include "export/stagepicture.h"
 #include "tool/exitstatus.h"
 #include "tool/extension.h"
-#include "tool/rendercommand.h"
 #include "tool/stageconversion.h"
 
 namespace quorl {
@@ -18,7 +18,7 @@ int renderThumbnail(const std::string& file, const std::string& output, int maxS
     }
     return convertStage(
         file, output, err, [maxSide](const LoadedStage& stage, const std::string& out) {
-            QImage picture = stagePicture(stage);
+            QImage picture = stagePicture(stage.cells);
             if (std::max(picture.width(), picture.height()) > maxSide) {
                 picture =
                     picture.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
