@@ -1,12 +1,9 @@
-// Playing the stage in the game, playing another stage file or a replay, and writing the stage's
-// picture beside its stage file.
+// Playing the stage in the game, playing another stage file or a replay.
 #include <QScopeGuard>
 
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
 #include "app/platform/fileisthere.h"
-#include "edit/commandbuttons.h"
-#include "export/bitmapexport.h"
 #include "game/gamelaunch.h"
 #include "stage/fileextension.h"
 
@@ -27,14 +24,6 @@ void TMEdit::createGameDialogs() {
     OpenDialog2 = {kOpenDialog2Title, {kStageFilter}, QStringLiteral("LVX"), {}};
     OpenDialog3 = {
         kReplayTitle, {kStageFilter, kReplayFilter}, QStringLiteral("DID"), {}, kReplayFilter};
-}
-
-void TMEdit::updateCommandButtons() {
-    const CommandAvailability available = commandAvailability(mState);
-    test->setEnabled(available.testPlay);
-    BitBtn1->setEnabled(available.exportBitmap);
-    BitBtn2->setEnabled(available.playAnother);
-    BitBtn3->setEnabled(available.replay);
 }
 
 void TMEdit::startGameCommand(const GameCommand& command) {
@@ -67,19 +56,6 @@ void TMEdit::BitBtn3Click() {
     if (!FileIsThere(replayPath)) return;
     startGameCommand(replayCommand(mGameExecutable, changeExtension(path, ".LVX"), replayPath));
     FlushInput(this);
-}
-
-QImage TMEdit::stagePicture() const {
-    // Drawn afresh from the cell grid: the map view may hold a block frame, and the blocks' clean
-    // picture is as old as the paste's arming, while loads, undo and the whole-stage commands
-    // change the stage under it.
-    MapView fresh(mArt);
-    fresh.redraw(mState.cells);
-    return fresh.image();
-}
-
-void TMEdit::BitBtn1Click() {
-    writeBitmapFile(stagePicture(), bitmapPathFor(mState.stageFolder + mState.fileName));
 }
 
 }  // namespace quorl
