@@ -10,10 +10,11 @@
 
 #include "app/namebox.h"
 #include "edit/placement.h"
+#include "export/stagepicture.h"
 #include "stage/difficulty.h"
 #include "stage/fileextension.h"
 #include "stage/stagefile.h"
-#include "view/mapview.h"
+#include "view/tilegeometry.h"
 
 namespace quorl {
 namespace {
@@ -84,9 +85,7 @@ void StagePreview::showFile(const QString& path) {
     try {
         const LoadedStage stage =
             readStageFile(stageFileOf(path).toStdString(), CellGrid{}, kNameBytesShown);
-        MapView map(TileArt::shared());
-        map.redraw(stage.cells);
-        mPicture = map.image();
+        mPicture = stagePicture(stage.cells);
         mView->update();
         mDifficulty->setText(QString::fromLatin1(kDifficultyNames[stage.difficulty]));
         mAuthor->setText(stage.authorName ? LoadedAuthorName(*stage.authorName).shown()

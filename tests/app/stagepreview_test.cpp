@@ -13,20 +13,14 @@
 #include "../support/scripteddialogs.h"
 #include "../support/stagebytes.h"
 #include "app/mainwindow.h"
+#include "export/stagepicture.h"
 #include "stage/cp932.h"
 #include "stage/partcodes.h"
-#include "view/mapview.h"
 
 namespace quorl {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-QImage pictureOf(const CellGrid& cells) {
-    MapView map(TileArt::shared());
-    map.redraw(cells);
-    return map.image();
-}
 
 // A field with walls on a diagonal, so that a picture drawn from other cells shows.
 CellGrid wallsWith(std::initializer_list<std::pair<FieldCell, std::uint8_t>> parts) {
@@ -134,7 +128,7 @@ TEST_F(StagePreviewTest, ShowsWhatEachFileHolds) {
         preview.showFile(write("first.LVX", encodeStageFile({.cells = broken})));
         preview.showFile(row.path);
         if (row.cells) {
-            EXPECT_EQ(preview.picture(), pictureOf(*row.cells));
+            EXPECT_EQ(preview.picture(), stagePicture(*row.cells));
         } else {
             EXPECT_TRUE(isBlank(preview.picture()));
         }
@@ -155,7 +149,7 @@ TEST_F(StagePreviewTest, AHugeFileWithAHugeNameCostsOnlyWhatThePaneShows) {
     allocationCounts() = {};
     preview.showFile(path);
     EXPECT_LE(allocationCounts().largest, std::size_t{1} << 20);
-    EXPECT_EQ(preview.picture(), pictureOf(whole));
+    EXPECT_EQ(preview.picture(), stagePicture(whole));
     EXPECT_EQ(preview.authorName(), QString(1000, 'y') + QChar(0x2026));
     EXPECT_EQ(preview.verdict(), "ok");
 }
