@@ -14,7 +14,6 @@
 #include "edit/placement.h"
 #include "edit/undo.h"
 #include "edit/wholestage.h"
-#include "game/gamecheck.h"
 
 namespace quorl {
 namespace {
@@ -118,8 +117,7 @@ void TMEdit::FormCreate() {
     mState.cells.clear();
     RedrawMapView();
     placeOnScreen();
-    mGameExecutable = findPlayableGame(mProgramFolder, systemFolder()).value_or("");
-    mState.gameAvailable = !mGameExecutable.empty();
+    lookForTheGame();
     updateCommandButtons();
     // The idle pass runs whenever the event loop is about to wait, never from a timer.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
