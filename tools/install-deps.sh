@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the editor builds, runs and tests with (only those missing).
+# Installs the Debian 12 packages the editor builds, runs and tests with (only those missing);
+# with --ci, also what only CI uses.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     clang-14 libclang-rt-14-dev clang-format-14
 )
+# CI alone: Wine and MinGW for the real-Wine test, which skips where they are missing.
+ci=(wine wine64 gcc-mingw-w64-x86-64)
+[ "${1:-}" = --ci ] && packages+=("${ci[@]}")
 
 missing=()
 for package in "${packages[@]}"; do
