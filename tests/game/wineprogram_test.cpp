@@ -45,6 +45,13 @@ TEST(WineProgram, IsTheFirstExecutableWineOnThePath) {
     }
 }
 
+// A Wine loader as wine itself, with a folder of its Windows side (none: empty) beside it.
+std::string plantLoader(const std::string& root, const std::string& elf, const std::string& side) {
+    writeFile(root + "/opt/bin/wine", elf, 0755);
+    if (!side.empty()) std::filesystem::create_directories(root + "/opt/" + side);
+    return root + "/opt/bin/wine";
+}
+
 TEST(WineProgram, Runs32BitProgramsAsItsLayoutShows) {
     struct Row {
         const char* name;
@@ -81,30 +88,18 @@ TEST(WineProgram, Runs32BitProgramsAsItsLayoutShows) {
          },
          false},
         {"a 32-bit loader itself",
-         [](const std::string& root) {
-             writeFile(root + "/opt/bin/wine", kElf32, 0755);
-             return root + "/opt/bin/wine";
-         },
-         true},
+         [](const std::string& root) { return plantLoader(root, kElf32, ""); }, true},
         {"a 64-bit loader alone",
          [](const std::string& root) {
-             writeFile(root + "/opt/bin/wine", kElf64, 0755);
-             std::filesystem::create_directories(root + "/opt/lib/wine/x86_64-windows");
-             return root + "/opt/bin/wine";
+             return plantLoader(root, kElf64, "lib/wine/x86_64-windows");
          },
          false},
         {"a 64-bit loader with its 32-bit Windows side",
-         [](const std::string& root) {
-             writeFile(root + "/opt/bin/wine", kElf64, 0755);
-             std::filesystem::create_directories(root + "/opt/lib/wine/i386-windows");
-             return root + "/opt/bin/wine";
-         },
+         [](const std::string& root) { return plantLoader(root, kElf64, "lib/wine/i386-windows"); },
          true},
         {"a 64-bit loader with its 32-bit Windows side in lib64",
          [](const std::string& root) {
-             writeFile(root + "/opt/bin/wine", kElf64, 0755);
-             std::filesystem::create_directories(root + "/opt/lib64/wine/i386-windows");
-             return root + "/opt/bin/wine";
+             return plantLoader(root, kElf64, "lib64/wine/i386-windows");
          },
          true},
         {"a wrapper script of the user's own",
