@@ -1,5 +1,4 @@
-// Playing the stage in the game, playing another stage file or a replay, and writing the stage's
-// picture beside its stage file.
+// Playing the stage in the game, playing another stage file or a replay.
 #include <QScopeGuard>
 #include <iostream>
 
@@ -7,8 +6,6 @@
 #include "app/mainwindow.h"
 #include "app/platform/fileisthere.h"
 #include "app/platform/findfile.h"
-#include "edit/commandbuttons.h"
-#include "export/bitmapexport.h"
 #include "game/drivetable.h"
 #include "game/gamecheck.h"
 #include "game/gamelaunch.h"
@@ -34,24 +31,14 @@ void TMEdit::createGameDialogs() {
 
 void TMEdit::lookForTheGame() {
     const auto game = findGame(mProgramFolder, winePrefix());
-    const bool startable = game && game->playable();
-    mGameExecutable = startable ? game->executable : "";
-    mState.gameAvailable = startable;
-    if (!game || startable) return;
+    mGameExecutable = game && game->playable() ? game->executable : "";
+    if (!game || game->playable()) return;
     // A game that is here but cannot start says why, where the user looks and once in the log.
     const std::string why = startProblemText(game->problem, game->format);
     for (QPushButton* button : {test, BitBtn2, BitBtn3}) {
         button->setToolTip(button->toolTip() + '\n' + QString::fromStdString(why));
     }
     std::cerr << why << std::endl;
-}
-
-void TMEdit::updateCommandButtons() {
-    const CommandAvailability available = commandAvailability(mState);
-    test->setEnabled(available.testPlay);
-    BitBtn1->setEnabled(available.exportBitmap);
-    BitBtn2->setEnabled(available.playAnother);
-    BitBtn3->setEnabled(available.replay);
 }
 
 void TMEdit::startGameCommand(const GameCommand& command) {
@@ -84,21 +71,6 @@ void TMEdit::BitBtn3Click() {
     if (!FileIsThere(replayPath)) return;
     startGameCommand(replayCommand(mGameExecutable, companionFile(path, ".LVX"), replayPath));
     FlushInput(this);
-}
-
-QImage TMEdit::stagePicture() const {
-    // Drawn afresh from the cell grid: the map view may hold a block frame, and the blocks' clean
-    // picture is as old as the paste's arming, while loads, undo and the whole-stage commands
-    // change the stage under it.
-    MapView fresh(mArt);
-    fresh.redraw(mState.cells);
-    return fresh.image();
-}
-
-void TMEdit::BitBtn1Click() {
-    // An earlier picture whose extension has another case is replaced, not joined by a second file.
-    writeBitmapFile(stagePicture(),
-                    companionFile(bitmapPathFor(mState.stageFolder + mState.fileName), ".BMP"));
 }
 
 }  // namespace quorl

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <stdexcept>
@@ -53,13 +54,11 @@ class ByteReader {
 
     std::int32_t readInt32() { return static_cast<std::int32_t>(readUint32()); }
 
-    // A negative length can only come from a damaged file; it is reported like a short one.
-    std::string readString(std::int32_t length) {
-        if (length < 0) throw IoError::readPastEnd();
-        require(static_cast<std::size_t>(length));
+    std::string readString(std::size_t length) {
+        require(length);
         const auto* first = reinterpret_cast<const char*>(mBytes.data() + mPosition);
-        mPosition += static_cast<std::size_t>(length);
-        return std::string(first, static_cast<std::size_t>(length));
+        mPosition += length;
+        return std::string(first, length);
     }
 
   private:
@@ -106,9 +105,10 @@ StageLayout layoutOfSize(std::uint64_t size) {
     return StageLayout::legacy266;
 }
 
-// The layout follows the file's size; bytes holds its beginning, as much as the layout reads.
+// The layout follows the file's size; bytes holds its beginning, as much as the layout reads, and
+// of the name at most nameLimit bytes.
 LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
-                        const CellGrid& current) {
+                        const CellGrid& current, std::size_t nameLimit) {
     const int lastRow = size == kShortLegacySize ? kMaxRow - 1 : kMaxRow;
     const int lastColumn = size > kNarrowLegacySize ? kMaxColumn : kMaxColumn - 1;
     const bool hasHeader = size > kFullLegacySize;
@@ -128,7 +128,13 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
         }
     }
     if (hasHeader) {
-        stage.authorName = reader.readString(reader.readInt32());
+        const std::int32_t length = reader.readInt32();
+        // A negative length can only come from a damaged file; it is reported like a short one.
+        // The length is checked against the file, not the bytes at hand: they may hold less of it.
+        if (length < 0 || static_cast<std::uint64_t>(length) > size - kNameOffset) {
+            throw IoError::readPastEnd();
+        }
+        stage.authorName = reader.readString(std::min(static_cast<std::size_t>(length), nameLimit));
     } else {
         stage.cells.set(lastColumn, lastRow - 1, part::kLegacyMarker);
     }
@@ -143,7 +149,7 @@ StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttrib
 }
 
 LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current) {
-    return decodeStage(bytes, bytes.size(), current);
+    return decodeStage(bytes, bytes.size(), current, std::numeric_limits<std::size_t>::max());
 }
 
 std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes) {
@@ -164,7 +170,7 @@ std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttri
     return out;
 }
 
-LoadedStage readStageFile(const std::string& path, const CellGrid& current) {
+LoadedStage readStageFile(const std::string& path, const CellGrid& current, std::size_t nameLimit) {
     // Non-blocking, so that a named pipe given as the path cannot hang the window in open().
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw IoError::fromErrno(errno);
@@ -185,10 +191,10 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current) {
         const auto length = static_cast<std::int32_t>(uint32At(bytes, kNameLengthOffset));
         // A damaged length is left for the decoder to report; nothing is read or allocated for it.
         if (length > 0 && static_cast<std::uint64_t>(length) <= size - kNameOffset) {
-            readExactly(file.get(), bytes, static_cast<std::size_t>(length));
+            readExactly(file.get(), bytes, std::min(static_cast<std::size_t>(length), nameLimit));
         }
     }
-    return decodeStage(bytes, size, current);
+    return decodeStage(bytes, size, current, nameLimit);
 }
 
 }  // namespace quorl

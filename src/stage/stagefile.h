@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,11 @@ std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttri
 // Reads and decodes the file at path: the layout from the opened file's size, then only the bytes
 // that layout uses (at most the first 300 and the name), so that a huge file costs no more than
 // its useful bytes. File-system failures throw IoError.
-LoadedStage readStageFile(const std::string& path, const CellGrid& current);
+//
+// `nameLimit` keeps only the name's first bytes, and reads no more of it: a preview needs no more
+// than the name box shows, however long the name. The verdict stays the full load's: a name
+// length that does not fit the file fails as before.
+LoadedStage readStageFile(const std::string& path, const CellGrid& current,
+                          std::size_t nameLimit = std::numeric_limits<std::size_t>::max());
 
 }  // namespace quorl
