@@ -13,8 +13,9 @@ tests=(
     clang-14 libclang-rt-14-dev clang-format-14
 )
 package=(build-essential debhelper)
-# CI alone: the validators of the package and of the desktop files it holds.
-ci=(lintian desktop-file-utils appstream)
+# CI alone: Wine and MinGW for the real-Wine test, which skips where they are missing, and the
+# validators of the package and of the desktop files it holds.
+ci=(wine wine64 gcc-mingw-w64-x86-64 lintian desktop-file-utils appstream)
 
 case ${1:-} in
     "") packages=("${editor[@]}" "${tests[@]}") ;;
