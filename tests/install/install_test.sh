@@ -38,16 +38,20 @@ done
 "$prefix/bin/quorl-stage" --version | grep -qx "quorl-stage $version" ||
     fail "quorl-stage --version does not say $version"
 
-# Every option the tool's help lists, for the tool and each command, is in its manual page.
-stage=$prefix/bin/quorl-stage
-options=$(for command in "" check info render upgrade; do
-    # shellcheck disable=SC2086 # no command at all for the tool's own help
-    "$stage" $command --help
-done | grep -oE -- '--[a-z][a-z-]*' | sort -u)
-for option in $options; do
-    grep -qF -- "${option//-/\\-}" "$prefix/share/man/man1/quorl-stage.1" ||
-        fail "quorl-stage.1 does not describe $option"
-done
+# Every long option a program's help lists has an entry of its own in its manual page (the tag
+# line after a .TP): expect_options_in_page PROGRAM [COMMAND...], each COMMAND's help read too.
+expect_options_in_page() {
+    local program=$1 tags option
+    shift
+    tags=$(awk 'tag { print; tag = 0 } /^\.TP/ { tag = 1 }' "$prefix/share/man/man1/$program.1")
+    for option in $(for command in "" "$@"; do
+        # shellcheck disable=SC2086 # no command at all for the program's own help
+        "$prefix/bin/$program" $command --help
+    done | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+        grep -qF -- "${option//-/\\-}" <<<"$tags" || fail "$program.1 does not describe $option"
+    done
+}
+expect_options_in_page quorl-stage check info render upgrade
 
 # The validators come with the packaging tools (tools/install-deps.sh --ci); CI has them.
 run_validator() {
