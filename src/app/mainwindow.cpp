@@ -10,28 +10,10 @@
 #include "app/captionfit.h"
 #include "app/platform/programfolder.h"
 #include "app/windowplacement.h"
-#include "edit/palettepick.h"
-#include "edit/placement.h"
-#include "edit/undo.h"
-#include "edit/wholestage.h"
-#include "game/gamecheck.h"
+#include "edit/commandbuttons.h"
+#include "edit/session.h"
 
 namespace quorl {
-namespace {
-
-unsigned heldButtons(Qt::MouseButtons buttons) {
-    unsigned held = 0;
-    if (buttons & Qt::LeftButton) held |= kLeftButton;
-    if (buttons & Qt::RightButton) held |= kRightButton;
-    if (buttons & Qt::MiddleButton) held |= kMiddleButton;
-    return held;
-}
-
-void setTicked(QCheckBox* box, bool ticked) {
-    if (box->isChecked() != ticked) box->setChecked(ticked);
-}
-
-}  // namespace
 
 TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -83,7 +65,7 @@ void TMEdit::connectHandlers() {
     onMouse(Chip, &ImageView::mouseReleased, &TMEdit::ChipMouseUp);
     // The attributes are saved with the stage, so the user's edits of them are changes too;
     // these signals come from the user only, never from a load setting the controls.
-    const auto markModified = [this] { mState.modified = true; };
+    const auto markModified = [this] { markAttributeEdited(mState); };
     connect(Edit1, &QLineEdit::textEdited, this, markModified);
     connect(Center, &QCheckBox::clicked, this, markModified);
     connect(NEH, &RadioGroup::itemChanged, this, markModified);
@@ -111,15 +93,13 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 }
 
 void TMEdit::FormCreate() {
-    mState.stageFolder = firstStageFolder(mProgramFolder, workingFolder());
+    lookForTheGame();
+    startSession(mState, firstStageFolder(mProgramFolder, workingFolder()),
+                 !mGameExecutable.empty());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));
-    mState.part.set(0);
     showCurrentPart();
-    mState.cells.clear();
     RedrawMapView();
     placeOnScreen();
-    mGameExecutable = findPlayableGame(mProgramFolder, systemFolder()).value_or("");
-    mState.gameAvailable = !mGameExecutable.empty();
     updateCommandButtons();
     // The idle pass runs whenever the event loop is about to wait, never from a timer.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -143,6 +123,28 @@ bool TMEdit::ConfirmDiscard() {
 void TMEdit::RedrawMapView() {
     mMap.redraw(mState.cells);
     Vmap->update();
+}
+
+void TMEdit::showChangedStage() {
+    // A selection whose release a dialog took holds the picture of the stage as it was before:
+    // it ends here, so that the view shows the grid.
+    mBlocks.dropSelection();
+    RedrawMapView();
+}
+
+void TMEdit::updateCommandButtons() {
+    const CommandAvailability available = commandAvailability(mState, mBlocks);
+    test->setEnabled(available.testPlay);
+    BitBtn1->setEnabled(available.exportBitmap);
+    BitBtn2->setEnabled(available.playAnother);
+    BitBtn3->setEnabled(available.replay);
+    ToPaste->setEnabled(available.paste);
+}
+
+void TMEdit::showStageFile() {
+    FileNameLabel->setText(QString::fromStdString(mState.fileName));
+    fitCaptionWidth(FileNameLabel);
+    updateCommandButtons();
 }
 
 void TMEdit::showCurrentPart() {
@@ -181,93 +183,6 @@ void TMEdit::FormCloseQuery(bool& canClose) {
 
 void TMEdit::AllOverClick() {
     close();
-}
-
-void TMEdit::MyIdleHandler() {
-    const PlacementTicks ticks = placementTicks(countPlacements(mState.cells));
-    setTicked(Entrance, ticks.entrance);
-    setTicked(ExitQ, ticks.exit);
-    setTicked(Key, ticks.key);
-}
-
-void TMEdit::VmapMouseDown(Qt::MouseButtons buttons, int x, int y) {
-    mMouse.press(heldButtons(buttons), x, y);
-}
-
-void TMEdit::VmapMouseMove(Qt::MouseButtons buttons, int x, int y) {
-    mMouse.move(heldButtons(buttons), x, y);
-}
-
-void TMEdit::VmapMouseUp(Qt::MouseButtons buttons, int x, int y) {
-    mMouse.release(heldButtons(buttons), x, y);
-}
-
-void TMEdit::ChipMouseUp(Qt::MouseButtons, int x, int y) {
-    if (pickFromPalette(mState, x, y)) showCurrentPart();
-}
-
-void TMEdit::UndoClick() {
-    undoExchange(mState);
-    RedrawMapView();
-}
-
-void TMEdit::showFileName() {
-    FileNameLabel->setText(QString::fromStdString(mState.fileName));
-    fitCaptionWidth(FileNameLabel);
-}
-
-void TMEdit::afterNewStage() {
-    showFileName();
-    updateCommandButtons();
-    showCurrentPart();
-    RedrawMapView();
-}
-
-void TMEdit::ClearClick() {
-    if (!ConfirmDiscard()) return;
-    startRoomStage(mState);
-    afterNewStage();
-}
-
-void TMEdit::ClearByFloorClick() {
-    if (!ConfirmDiscard()) return;
-    startFilledStage(mState);
-    afterNewStage();
-}
-
-void TMEdit::UpperShiftClick() {
-    shiftStage(mState, Shift::Up);
-    RedrawMapView();
-}
-
-void TMEdit::LowerShiftClick() {
-    shiftStage(mState, Shift::Down);
-    RedrawMapView();
-}
-
-void TMEdit::LeftShiftClick() {
-    shiftStage(mState, Shift::Left);
-    RedrawMapView();
-}
-
-void TMEdit::RightShiftClick() {
-    shiftStage(mState, Shift::Right);
-    RedrawMapView();
-}
-
-void TMEdit::HorizontalClick() {
-    flipStage(mState, Flip::Horizontal);
-    RedrawMapView();
-}
-
-void TMEdit::VerticalClick() {
-    flipStage(mState, Flip::Vertical);
-    RedrawMapView();
-}
-
-void TMEdit::RotateRightClick() {
-    rotateStage(mState);
-    RedrawMapView();
 }
 
 }  // namespace quorl

@@ -44,6 +44,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
 
     bool ConfirmDiscard();
     void RedrawMapView() override;
+    // Loads the stage file at path and makes it the stage's file, as the Load button does after
+    // its dialog.
     void LoadStageFile(const QString& path);
     bool SaveStage();
 
@@ -126,6 +128,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void createControls();
     void setKeyboardOrder();
     void createGameDialogs();
+    void lookForTheGame();
     void updateCommandButtons();
     void startGameCommand(const GameCommand& command);
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);
@@ -140,9 +143,11 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void showCurrentPart() override;
     void showPasteButton(bool armed) override;
     void afterNewStage();
-    void showFileName();
+    // The stage's cells changed under the view: the view is drawn again from them.
+    void showChangedStage();
+    // The current file name and the command buttons that depend on it.
+    void showStageFile();
     QString stagePathOffered() const;
-    void takeStagePath(const QString& path);
     std::string authorNameBytes() const;
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
 

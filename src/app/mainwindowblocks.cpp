@@ -10,7 +10,7 @@ void TMEdit::ToPasteClick() {
 }
 
 void TMEdit::showPasteButton(bool armed) {
-    ToPaste->setEnabled(true);
+    updateCommandButtons();
     ToPaste->setText(armed ? QStringLiteral("貼込み中") : QStringLiteral("貼込み"));
     QPalette palette = ToPaste->palette();
     const QColor text = armed ? Qt::red : Qt::black;

@@ -1,14 +1,15 @@
 // Loading and saving the stage through the Load and Save buttons.
 #include <QFileInfo>
 #include <stdexcept>
+#include <utility>
 
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
 #include "app/namebox.h"
+#include "edit/session.h"
 #include "stage/atomicwrite.h"
 #include "stage/cp932.h"
 #include "stage/stagefile.h"
-#include "stage/stagepath.h"
 
 namespace quorl {
 namespace {
@@ -24,24 +25,27 @@ const QString kSaveFilter = QStringLiteral("Quorl MapFile (*.LVX)");
 }  // namespace
 
 QString TMEdit::stagePathOffered() const {
-    return QString::fromStdString(mState.stageFolder + mState.fileName);
+    return QString::fromStdString(stageFilePath(mState));
 }
 
 void TMEdit::LoadStageFile(const QString& path) {
     repaint();
     // Decoding first and applying after means a failed load leaves everything as it was.
-    LoadedStage loaded = readStageFile(path.toStdString(), mState.cells);
-    if (loaded.centred) Center->setChecked(*loaded.centred);
-    NEH->setItemIndex(loaded.difficulty);
+    const LoadedStage loaded = readStageFile(path.toStdString(), mState.cells);
+    // The name box's text becomes bytes only when a save encodes it, so a load that keeps the
+    // name leaves the box alone rather than handing its text to the rule.
+    StageAttributes shown =
+        attributesAfterLoad(loaded, {Center->isChecked(), NEH->itemIndex(), {}});
+    Center->setChecked(shown.centred);
+    NEH->setItemIndex(shown.difficulty);
     if (loaded.authorName) {
-        mLoadedName.emplace(std::move(*loaded.authorName));
+        mLoadedName.emplace(std::move(shown.authorName));
         Edit1->setText(mLoadedName->shown());
     }
-    mState.cells = loaded.cells;
-    RedrawMapView();
-    mState.modified = false;
-    mState.part.set(0);
+    takeLoadedStage(mState, loaded, path.toStdString());
+    showStageFile();
     showCurrentPart();
+    showChangedStage();
 }
 
 void TMEdit::LoadClick() {
@@ -50,8 +54,6 @@ void TMEdit::LoadClick() {
         mDialogs.openFile({kLoadTitle, {kLoadFilter}, QStringLiteral("LVX"), stagePathOffered()});
     if (!chosen) return;
     LoadStageFile(*chosen);
-    takeStagePath(*chosen);
-    mState.paintArmed = false;
 }
 
 std::string TMEdit::authorNameBytes() const {
@@ -74,25 +76,16 @@ bool TMEdit::SaveStage() {
     if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + kOverwriteQuestion)) {
         return false;
     }
-    takeStagePath(*chosen);
-    writeFileAtomically(mState.stageFolder + mState.fileName,
-                        serializeStage(mState.cells, attributes));
-    mState.modified = false;
+    nameStageFile(mState, chosen->toStdString());
+    showStageFile();
+    writeFileAtomically(stageFilePath(mState), serializeStage(mState.cells, attributes));
+    markSaved(mState);
     FlushInput(this);
     return true;
 }
 
 void TMEdit::SaveClick() {
     SaveStage();
-}
-
-void TMEdit::takeStagePath(const QString& path) {
-    const StagePath parts = splitStagePath(path.toStdString());
-    mState.stageFolder = parts.folder;
-    mState.fileName = parts.name;
-    mState.hasStageFile = true;
-    showFileName();
-    updateCommandButtons();
 }
 
 }  // namespace quorl

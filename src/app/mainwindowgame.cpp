@@ -1,14 +1,14 @@
-// Playing the stage in the game, playing another stage file or a replay, and writing the stage's
-// picture beside its stage file.
+// Playing the stage in the game, playing another stage file or a replay.
 #include <QScopeGuard>
+#include <iostream>
 
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
 #include "app/platform/fileisthere.h"
-#include "edit/commandbuttons.h"
-#include "export/bitmapexport.h"
+#include "app/platform/findfile.h"
+#include "game/drivetable.h"
+#include "game/gamecheck.h"
 #include "game/gamelaunch.h"
-#include "stage/fileextension.h"
 
 namespace quorl {
 namespace {
@@ -29,12 +29,16 @@ void TMEdit::createGameDialogs() {
         kReplayTitle, {kStageFilter, kReplayFilter}, QStringLiteral("DID"), {}, kReplayFilter};
 }
 
-void TMEdit::updateCommandButtons() {
-    const CommandAvailability available = commandAvailability(mState);
-    test->setEnabled(available.testPlay);
-    BitBtn1->setEnabled(available.exportBitmap);
-    BitBtn2->setEnabled(available.playAnother);
-    BitBtn3->setEnabled(available.replay);
+void TMEdit::lookForTheGame() {
+    const auto game = findGame(mProgramFolder, winePrefix());
+    mGameExecutable = game && game->playable() ? game->executable : "";
+    if (!game || game->playable()) return;
+    // A game that is here but cannot start says why, where the user looks and once in the log.
+    const std::string why = startProblemText(game->problem, game->format);
+    for (QPushButton* button : {test, BitBtn2, BitBtn3}) {
+        button->setToolTip(button->toolTip() + '\n' + QString::fromStdString(why));
+    }
+    std::cerr << why << std::endl;
 }
 
 void TMEdit::startGameCommand(const GameCommand& command) {
@@ -63,23 +67,10 @@ void TMEdit::BitBtn3Click() {
     if (!picked) return;
     // Either file of the pair may be picked: both paths come from the picked one.
     const std::string path = picked->toStdString();
-    const std::string replayPath = changeExtension(path, ".DID");
+    const std::string replayPath = companionFile(path, ".DID");
     if (!FileIsThere(replayPath)) return;
-    startGameCommand(replayCommand(mGameExecutable, changeExtension(path, ".LVX"), replayPath));
+    startGameCommand(replayCommand(mGameExecutable, companionFile(path, ".LVX"), replayPath));
     FlushInput(this);
-}
-
-QImage TMEdit::stagePicture() const {
-    // Drawn afresh from the cell grid: the map view may hold a block frame, and the blocks' clean
-    // picture is as old as the paste's arming, while loads, undo and the whole-stage commands
-    // change the stage under it.
-    MapView fresh(mArt);
-    fresh.redraw(mState.cells);
-    return fresh.image();
-}
-
-void TMEdit::BitBtn1Click() {
-    writeBitmapFile(stagePicture(), bitmapPathFor(mState.stageFolder + mState.fileName));
 }
 
 }  // namespace quorl

@@ -35,7 +35,8 @@ class BlockWindow {
     // The whole map view drawn again from the cell grid.
     virtual void RedrawMapView() = 0;
     virtual void showCurrentPart() = 0;
-    // Also enables the button, which stays enabled once a block was copied.
+    // Called after each change of the paste-armed or the block-copied flag; the paste button's
+    // enabled state comes from commandAvailability with the other command buttons'.
     virtual void showPasteButton(bool armed) = 0;
 };
 

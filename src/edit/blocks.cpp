@@ -13,6 +13,7 @@ void Blocks::startSelection() {
     mState.paintArmed = false;
     mSelecting = true;
     mAnchorSet = false;
+    mCopiedSelection = mSelection;
     mPictures.takePictures();
 }
 
@@ -79,6 +80,13 @@ void Blocks::armPaste() {
     mPasteArmed = true;
     mWindow.showPasteButton(true);
     mPictures.takePictures();
+}
+
+void Blocks::dropSelection() {
+    if (!mSelecting) return;
+    mSelecting = false;
+    mSelection = mCopiedSelection;
+    mPictures.releasePictures();
 }
 
 void Blocks::disarmPaste() {

@@ -48,6 +48,10 @@ class Blocks {
     void paste(FieldCell cell);
     // ToPaste: nothing before a first copy, nor while a selection is open.
     void armPaste();
+    // The stage changed under an open selection (its release went to a dialog): the selection
+    // ends without a copy and releases its pictures, which show the stage as it was; the caller
+    // redraws the map view. The block copied before, and its size, stay the ones a paste uses.
+    void dropSelection();
 
   private:
     void disarmPaste();
@@ -62,6 +66,7 @@ class Blocks {
     bool mPasteArmed = false;
     bool mBlockCopied = false;
     SelectionRect mSelection;
+    SelectionRect mCopiedSelection;  // mSelection as the last copy left it
     CopyBuffer mCopyBuffer{};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/blocks.h"
 #include "edit/editorstate.h"
 
 namespace quorl {
@@ -10,10 +11,12 @@ struct CommandAvailability {
     bool exportBitmap = false;  // writes the picture beside the stage's file
     bool playAnother = false;
     bool replay = false;
+    bool paste = false;  // arms a paste of the copied block
 };
 
-inline CommandAvailability commandAvailability(const EditorState& s) {
-    return {s.gameAvailable && s.hasStageFile, s.hasStageFile, s.gameAvailable, s.gameAvailable};
+inline CommandAvailability commandAvailability(const EditorState& s, const Blocks& blocks) {
+    return {s.gameAvailable && s.hasStageFile, s.hasStageFile, s.gameAvailable, s.gameAvailable,
+            blocks.blockCopied()};
 }
 
 }  // namespace quorl

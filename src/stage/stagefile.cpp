@@ -172,7 +172,7 @@ std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttri
     return out;
 }
 
-LoadedStage readStageFile(const std::string& path, const CellGrid& current, std::size_t nameBytes) {
+LoadedStage readStageFile(const std::string& path, const CellGrid& current, std::size_t nameLimit) {
     // Non-blocking, so that a named pipe given as the path cannot hang the window in open().
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw IoError::fromErrno(errno);
@@ -191,7 +191,7 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current, std:
     readExactly(file.get(), head);
     LoadedStage stage = decodeStage(head, size, current);
     if (stage.authorName) {
-        *stage.authorName = nameOfLength(std::min(stage.authorNameLength, nameBytes));
+        *stage.authorName = nameOfLength(std::min(stage.authorNameLength, nameLimit));
         readExactly(file.get(), std::span(reinterpret_cast<std::uint8_t*>(stage.authorName->data()),
                                           stage.authorName->size()));
     }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,15 +46,17 @@ LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& 
 // The current format: 16-byte header, the 280 cells in storage order, the name, the end mark.
 std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes);
 
-constexpr std::size_t kWholeAuthorName = SIZE_MAX;
+constexpr std::size_t kWholeAuthorName = std::numeric_limits<std::size_t>::max();
 
 // Reads and decodes the file at path: the layout from the opened file's size, then only the bytes
 // that layout uses (at most the first 300 and the name), so that a huge file costs no more than
-// its useful bytes. Of the name only its first nameBytes bytes are read, for a reader that shows
-// no more or none of it; its length is checked against the file all the same, so that the file
-// loads or fails as it does whole. File-system failures throw IoError, a name too big for the
-// memory as well.
+// its useful bytes. File-system failures throw IoError, a name too big for the memory as well.
+//
+// `nameLimit` keeps only the name's first bytes, and reads no more of it: a preview needs no more
+// than the name box shows, and quorl-stage's check none of it, however long the name. The verdict
+// stays the full load's: a name length that does not fit the file fails as before, and
+// authorNameLength gives the whole length.
 LoadedStage readStageFile(const std::string& path, const CellGrid& current,
-                          std::size_t nameBytes = kWholeAuthorName);
+                          std::size_t nameLimit = kWholeAuthorName);
 
 }  // namespace quorl

@@ -1,10 +1,10 @@
 #include "tool/rendercommand.h"
 
 #include "export/bitmapexport.h"
+#include "export/stagepicture.h"
 #include "tool/exitstatus.h"
 #include "tool/extension.h"
 #include "tool/stageconversion.h"
-#include "view/mapview.h"
 
 namespace quorl {
 namespace {
@@ -18,12 +18,6 @@ const char* imageFormatFor(const std::string& output) {
 
 }  // namespace
 
-QImage stagePicture(const LoadedStage& stage) {
-    MapView view(TileArt::shared());
-    view.redraw(stage.cells);
-    return view.image();
-}
-
 int renderStage(const std::string& file, const std::string& output, std::ostream& err) {
     const char* format = imageFormatFor(output);
     if (format == nullptr) {
@@ -33,7 +27,7 @@ int renderStage(const std::string& file, const std::string& output, std::ostream
     return convertStage(file, output, err,
                         [format](const LoadedStage& stage, const std::string& out) {
                             // The editor's own export writes the BMP, so both give the same file.
-                            writePictureFile(stagePicture(stage), out, format);
+                            writePictureFile(stagePicture(stage.cells), out, format);
                         });
 }
 

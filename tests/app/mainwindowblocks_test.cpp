@@ -189,6 +189,55 @@ TEST_F(BlockWindowTest, ACopiedBlockSurvivesALoadAndIsPastedIntoTheLoadedStage) 
     EXPECT_TRUE(window.state().modified);
 }
 
+TEST_F(BlockWindowTest, AStageChangeEndsASelectionWhoseReleaseADialogTook) {
+    QTemporaryDir dir;
+    const QString other = dir.filePath("other.LVX");
+    CellGrid floor;
+    floor.bytes().fill(part::kFloor);
+    const std::vector<std::uint8_t> bytes = serializeStage(floor, {});
+    std::ofstream(other.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    struct Row {
+        const char* name;
+        QPushButton* TMEdit::*button;  // unset: the Load button, with its dialog answered
+        QToolButton* TMEdit::*shift;
+    };
+    const Row rows[] = {
+        {"load", nullptr, nullptr},
+        {"room", &TMEdit::Clear, nullptr},
+        {"fill", &TMEdit::ClearByFloor, nullptr},
+        {"shift", nullptr, &TMEdit::UpperShift},
+        {"flip", &TMEdit::Horizontal, nullptr},
+        {"rotate", &TMEdit::RotateRight, nullptr},
+        {"undo", &TMEdit::Undo, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window.state().undo.bytes().fill(part::kDarkBlock);
+        // A right drag whose release never reaches the map view.
+        QTest::mousePress(window.Vmap, Qt::RightButton, {}, QPoint(25, 25));
+        moveTo({85, 65}, Qt::RightButton);
+        ASSERT_TRUE(window.blocks().selecting());
+        if (row.shift) {
+            QTest::mouseClick(window.*row.shift, Qt::LeftButton);
+        } else if (row.button) {
+            QTest::mouseClick(window.*row.button, Qt::LeftButton);
+        } else {
+            dialogs.files = {other};
+            QTest::mouseClick(window.Load, Qt::LeftButton);
+        }
+        EXPECT_FALSE(window.blocks().selecting());
+        EXPECT_EQ(shown(), gridPicture());
+        // Neither the release nor a drag on draws the picture the selection began with.
+        moveTo({105, 85}, Qt::RightButton);
+        QTest::mouseRelease(window.Vmap, Qt::RightButton, {}, QPoint(105, 85));
+        EXPECT_EQ(shown(), gridPicture());
+        EXPECT_EQ(window.stagePicture(), shown());
+        EXPECT_FALSE(window.ToPaste->isEnabled());  // nothing was copied
+        EXPECT_TRUE(dialogs.errors.empty());
+    }
+}
+
 TEST_F(BlockWindowTest, APasteAfterASaveWhileArmedIsNotLostOnClosing) {
     rightDrag({25, 25}, {45, 25});
     QTest::mouseClick(window.ToPaste, Qt::LeftButton);

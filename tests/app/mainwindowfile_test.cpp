@@ -78,10 +78,14 @@ TEST_F(StageFileWindowTest, LoadTakesCellsAttributesAndTheFilesName) {
     writeAll(folder + "s1.LVX", stageFile(true, 4, 3, {'a', 'b', 'c'}));
     window.state().paintArmed = true;
     pick(part::kKey);
+    paint(0, 0);  // a change the load's question lets go
     const QImage mapBefore = window.mapView().image();
+    dialogs.answers = {true};
     dialogs.files = {path("s1.LVX")};
     window.LoadClick();
 
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0], QString::fromUtf8("Save してないけど、それでもいい？"));
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     EXPECT_EQ(dialogs.fileDialogs[0].title,
               QString::fromUtf8("MAPを読み込みます。今のデータは無くなります。"));

@@ -273,5 +273,35 @@ TEST(Blocks, ToPasteIsIgnoredWhileASelectionIsOpen) {
     EXPECT_EQ(d.pictures.misuses, 0);
 }
 
+TEST(Blocks, ASelectionDroppedWhenTheStageChangesCopiesNothingAndKeepsTheEarlierBlock) {
+    BlockDesk d;
+    d.s.cells = patternedGrid();
+    d.select(25, 25, 65, 45);  // 3 x 2 at (1, 1)
+    const CopyBuffer copied = d.blocks.copyBuffer();
+    d.mouse.press(kR, 105, 105);
+    d.mouse.move(kR, 185, 185);
+    d.log.clear();
+
+    d.blocks.dropSelection();
+    EXPECT_FALSE(d.blocks.selecting());
+    EXPECT_FALSE(d.pictures.held);
+    EXPECT_EQ(d.log, std::vector<std::string>{"release"});  // the caller redraws
+    EXPECT_EQ(d.blocks.selection(), (SelectionRect{1, 1, 3, 2}));
+    EXPECT_EQ(d.blocks.copyBuffer(), copied);
+
+    // The release the dialog took arrives later, or never: either way nothing more happens.
+    d.log.clear();
+    d.mouse.release(0, 185, 185);
+    d.blocks.dropSelection();
+    EXPECT_TRUE(d.log.empty());
+    d.blocks.armPaste();
+    d.mouse.press(kLeftButton, 5, 5);
+    EXPECT_EQ(d.s.cells.at(2, 1), patternedGrid().at(3, 2));
+    // The earlier block's size: nothing written right of or below it.
+    EXPECT_EQ(d.s.cells.at(3, 0), patternedGrid().at(3, 0));
+    EXPECT_EQ(d.s.cells.at(0, 2), patternedGrid().at(0, 2));
+    EXPECT_EQ(d.pictures.misuses, 0);
+}
+
 }  // namespace
 }  // namespace quorl

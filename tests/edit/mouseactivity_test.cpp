@@ -105,6 +105,7 @@ TEST(MouseActivity, DispatchDecidesByTheButtonsHeldAndTheFlags) {
     const FieldCell c{3, 2};  // under pixel (65, 45)
     const std::vector<std::string> none;
     const std::vector<std::string> pasted = {"redraw", "release", "button on"};
+    // clang-format off
     const DispatchCase cases[] = {
         // Painting.
         {"left press paints at once", PaintArmed, Press, kL, 65, 45, none, kArmed, c},
@@ -121,165 +122,29 @@ TEST(MouseActivity, DispatchDecidesByTheButtonsHeldAndTheFlags) {
         {"release does not re-arm", PaintHeldOff, Release, kNone, 65, 45, none, kHeldOff},
         {"release outside a selection", PaintArmed, Release, kR, 65, 45, none, kArmed},
         // Selection.
-        {"right press selects and holds painting off",
-         PaintArmed,
-         Press,
-         kR,
-         65,
-         45,
-         {"take"},
-         kSelecting,
-         {},
-         {},
-         SelectionRect{3, 2, 3, 2}},
-        {"right press during a left drag",
-         PaintArmed,
-         Press,
-         kLR,
-         65,
-         45,
-         {"take"},
-         kSelecting,
-         {},
-         {},
-         SelectionRect{3, 2, 3, 2}},
-        {"anchor is clamped",
-         PaintArmed,
-         Press,
-         kR,
-         900,
-         -3,
-         {"take"},
-         kSelecting,
-         {},
-         {},
-         SelectionRect{17, 0, 17, 0}},
-        {"right press, selection still open",
-         Selecting,
-         Press,
-         kR,
-         65,
-         45,
-         {"white 1,1 3x2"},
-         kSelecting,
-         {},
-         {},
-         SelectionRect{1, 1, 3, 2}},
-        {"left press with the right held extends",
-         Selecting,
-         Press,
-         kLR,
-         65,
-         45,
-         {"white 1,1 3x2"},
-         kSelecting,
-         {},
-         {},
-         SelectionRect{1, 1, 3, 2}},
-        {"left press alone while selecting",
-         Selecting,
-         Press,
-         kL,
-         65,
-         45,
-         none,
-         kSelecting,
-         {},
-         {},
-         SelectionRect{1, 1, 1, 1}},
-        {"right drag extends",
-         Selecting,
-         Move,
-         kR,
-         65,
-         45,
-         {"white 1,1 3x2"},
-         kSelecting,
-         {},
-         {},
-         SelectionRect{1, 1, 3, 2}},
-        {"extension is clamped",
-         Selecting,
-         Move,
-         kLR,
-         900,
-         400,
-         {"white 1,1 17x11"},
-         kSelecting,
-         {},
-         {},
-         SelectionRect{1, 1, 17, 11}},
-        {"left of the anchor is ignored",
-         Selecting,
-         Move,
-         kR,
-         5,
-         85,
-         none,
-         kSelecting,
-         {},
-         {},
-         SelectionRect{1, 1, 1, 1}},
+        {"right press selects and holds painting off", PaintArmed, Press, kR, 65, 45, {"take"}, kSelecting, {}, {}, SelectionRect{3, 2, 3, 2}},
+        {"right press during a left drag", PaintArmed, Press, kLR, 65, 45, {"take"}, kSelecting, {}, {}, SelectionRect{3, 2, 3, 2}},
+        {"anchor is clamped", PaintArmed, Press, kR, 900, -3, {"take"}, kSelecting, {}, {}, SelectionRect{17, 0, 17, 0}},
+        {"right press, selection still open", Selecting, Press, kR, 65, 45, {"white 1,1 3x2"}, kSelecting, {}, {}, SelectionRect{1, 1, 3, 2}},
+        {"left press with the right held extends", Selecting, Press, kLR, 65, 45, {"white 1,1 3x2"}, kSelecting, {}, {}, SelectionRect{1, 1, 3, 2}},
+        {"left press alone while selecting", Selecting, Press, kL, 65, 45, none, kSelecting, {}, {}, SelectionRect{1, 1, 1, 1}},
+        {"right drag extends", Selecting, Move, kR, 65, 45, {"white 1,1 3x2"}, kSelecting, {}, {}, SelectionRect{1, 1, 3, 2}},
+        {"extension is clamped", Selecting, Move, kLR, 900, 400, {"white 1,1 17x11"}, kSelecting, {}, {}, SelectionRect{1, 1, 17, 11}},
+        {"left of the anchor is ignored", Selecting, Move, kR, 5, 85, none, kSelecting, {}, {}, SelectionRect{1, 1, 1, 1}},
         {"left drag while selecting", Selecting, Move, kL, 65, 45, none, kSelecting},
-        {"release ends the selection",
-         Selecting,
-         Release,
-         kR,
-         65,
-         45,
-         {"part", "clean", "release", "button on"},
-         kSelected},
-        {"any release ends it",
-         Selecting,
-         Release,
-         kNone,
-         65,
-         45,
-         {"part", "clean", "release", "button on"},
-         kSelected},
+        {"release ends the selection", Selecting, Release, kR, 65, 45, {"part", "clean", "release", "button on"}, kSelected},
+        {"any release ends it", Selecting, Release, kNone, 65, 45, {"part", "clean", "release", "button on"}, kSelected},
         // Paste.
         {"left press pastes", PasteArmed, Press, kL, 65, 45, pasted, kPasted, {}, c},
         {"middle press pastes", PasteArmed, Press, kM, 65, 45, pasted, kPasted, {}, c},
-        {"paste is clamped",
-         PasteArmed,
-         Press,
-         kL,
-         400,
-         300,
-         pasted,
-         kPasted,
-         {},
-         FieldCell{17, 11}},
-        {"right press gives the paste up and selects",
-         PasteArmed,
-         Press,
-         kR,
-         65,
-         45,
-         {"redraw", "release", "button on", "take"},
-         kSelecting,
-         {},
-         {},
-         SelectionRect{3, 2, 3, 2}},
-        {"preview follows the raw pixel",
-         PasteArmed,
-         Move,
-         kL,
-         -7,
-         300,
-         {"cyan 0,15 2x2"},
-         kPasteArmed},
-        {"preview left of the view",
-         PasteArmed,
-         Move,
-         kNone,
-         -25,
-         45,
-         {"cyan -1,2 2x2"},
-         kPasteArmed},
+        {"paste is clamped", PasteArmed, Press, kL, 400, 300, pasted, kPasted, {}, FieldCell{17, 11}},
+        {"right press gives the paste up and selects", PasteArmed, Press, kR, 65, 45, {"redraw", "release", "button on", "take"}, kSelecting, {}, {}, SelectionRect{3, 2, 3, 2}},
+        {"preview follows the raw pixel", PasteArmed, Move, kL, -7, 300, {"cyan 0,15 2x2"}, kPasteArmed},
+        {"preview left of the view", PasteArmed, Move, kNone, -25, 45, {"cyan -1,2 2x2"}, kPasteArmed},
         {"preview does not re-arm", PasteArmed, Move, kNone, 65, 45, {"cyan 3,2 2x2"}, kPasteArmed},
         {"release while paste armed", PasteArmed, Release, kL, 65, 45, none, kPasteArmed},
     };
+    // clang-format on
     for (const DispatchCase& k : cases) {
         SCOPED_TRACE(k.name);
         BlockDesk d;
@@ -362,52 +227,55 @@ TEST_F(Painting, DragPaintsOnlyTheCellsMovesArriveIn) {
     EXPECT_EQ(s.cells, cells);  // cells 1..6 of row 0 in between stay empty
 }
 
-TEST(MouseActivity, ADragPastAnEdgePaintsTheEdgeCellAndNeverTheRing) {
+TEST(MouseActivity, ThePointersCellTruncatesTowardZeroThenClampsAndADragPaintsIt) {
     struct Case {
+        const char* name;
         int x, y;
         FieldCell cell;
     };
     const Case cases[] = {
-        {400, 100, {17, 5}}, {-30, 100, {0, 5}}, {100, -1, {5, 0}},    {100, 1000, {5, 11}},
-        {-19, -19, {0, 0}},  {-25, -25, {0, 0}}, {359, 239, {17, 11}}, {360, 240, {17, 11}},
+        {"top-left pixel", 0, 0, {0, 0}},
+        {"last pixel of the first cell", 19, 19, {0, 0}},
+        {"first pixel of the second cell", 20, 20, {1, 1}},
+        {"less than a cell left and above", -19, -19, {0, 0}},
+        {"more than a cell left and above", -25, -25, {0, 0}},
+        {"bottom-right pixel", 359, 239, {17, 11}},
+        {"just past the bottom-right", 360, 240, {17, 11}},
+        {"past the right edge", 400, 100, {17, 5}},
+        {"past the left edge", -30, 100, {0, 5}},
+        {"past the top edge", 100, -1, {5, 0}},
+        {"past the bottom edge", 100, 1000, {5, 11}},
+        {"far right and above", INT_MAX, INT_MIN, {17, 0}},
+        {"far left and below", INT_MIN, INT_MAX, {0, 11}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(clampedCell(c.x, c.y), c.cell);
         BlockDesk d;
         d.s.part.set(kPart);
         d.mouse.press(kL, 180, 120);
         d.mouse.move(kL, c.x, c.y);
         ASSERT_EQ(d.painter.tiles.size(), 2u);
-        EXPECT_EQ(d.painter.tiles[1].cell, c.cell) << c.x << "," << c.y;
-        EXPECT_EQ(d.s.cells.at(c.cell.column, c.cell.row), kPart) << c.x << "," << c.y;
-        EXPECT_TRUE(sameRing(d.s.cells, CellGrid{})) << c.x << "," << c.y;
+        EXPECT_EQ(d.painter.tiles[1].cell, c.cell);
+        EXPECT_EQ(d.s.cells.at(c.cell.column, c.cell.row), kPart);
+        EXPECT_TRUE(sameRing(d.s.cells, CellGrid{}));  // the drag never reaches the ring
     }
-}
-
-TEST(MouseActivity, ClampedCellTruncatesTowardZeroThenClamps) {
-    struct Case {
-        int x, y;
-        FieldCell cell;
-    };
-    const Case cases[] = {
-        {0, 0, {0, 0}},
-        {19, 19, {0, 0}},
-        {20, 20, {1, 1}},
-        {-19, -19, {0, 0}},
-        {-25, -25, {0, 0}},
-        {359, 239, {17, 11}},
-        {360, 240, {17, 11}},
-        {INT_MAX, INT_MIN, {17, 0}},
-        {INT_MIN, INT_MAX, {0, 11}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(clampedCell(c.x, c.y), c.cell) << c.x << "," << c.y;
 }
 
 TEST(MouseActivity, PaintingPlacesTheCurrentCodeWithItsOwnTile) {
     struct Case {
+        const char* name;
         std::uint8_t code;
         int tileColumn, tileRow;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{7, 7, 0}, Case{36, 6, 3}, Case{57, 7, 5}}) {
+    const Case cases[] = {
+        {"empty", 0, 0, 0},
+        {"last of the first row", 7, 7, 0},
+        {"within the strip", 36, 6, 3},
+        {"past the palette", 57, 7, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         BlockDesk d;
         d.s.cells.set(4, 4, 99);
         d.s.part.set(c.code);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "edit/editorstate.h"
 #include "stage/cellgrid.h"
+#include "stage/partcodes.h"
 
 namespace quorl {
 
@@ -23,6 +25,19 @@ inline bool sameRing(const CellGrid& a, const CellGrid& b) {
         }
     }
     return true;
+}
+
+// A stage in the middle of an edit: changed cells and undo point, a part picked, not loaded nor
+// saved.
+inline EditorState editedStage() {
+    EditorState s;
+    s.cells = patternedGrid(7);
+    s.undo = patternedGrid(8);
+    s.stageFolder = "/stages/";
+    s.fileName = "Castle.LVX";
+    s.modified = true;
+    s.part.set(part::kEntrance);
+    return s;
 }
 
 }  // namespace quorl

@@ -12,17 +12,6 @@
 namespace quorl {
 namespace {
 
-EditorState editedStage() {
-    EditorState s;
-    s.cells = patternedGrid(7);
-    s.undo = patternedGrid(8);
-    s.stageFolder = "/stages/";
-    s.fileName = "Castle.LVX";
-    s.modified = true;
-    s.part.set(part::kEntrance);
-    return s;
-}
-
 TEST(WholeStage, RoomAndFillStartAnUnsavedStageAndKeepTheRing) {
     struct Case {
         const char* name;

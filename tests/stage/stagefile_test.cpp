@@ -224,10 +224,9 @@ class StageFileOnDisk : public ::testing::Test {
         return path;
     }
 
-    static std::string readError(const std::string& path,
-                                 std::size_t nameBytes = kWholeAuthorName) {
+    static std::string readError(const std::string& path) {
         try {
-            readStageFile(path, CellGrid{}, nameBytes);
+            readStageFile(path, CellGrid{});
             return "";
         } catch (const IoError& e) {
             return e.what();
@@ -259,7 +258,6 @@ TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
         std::uint32_t nameLength;
         std::string nameBytes;
         std::string error;  // "" when the load succeeds
-        std::size_t bytesAsked = kWholeAuthorName;
     };
     const Row rows[] = {
         {"empty name", 0, "", ""},
@@ -267,10 +265,6 @@ TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
         {"negative length", 0xFFFFFFFF, "", kReadPastEnd},
         // Longer than anything allocated below, yet within the file: the zeros are its name.
         {"name of 64 KiB of the sparse rest", 1 << 16, "", ""},
-        // A reader that shows a name's beginning or none of it reads no more than that.
-        {"the beginning of a name of 64 KiB", 1 << 16, "abc", "", 2},
-        {"none of a name of 64 KiB", 1 << 16, "abc", "", 0},
-        {"none of a name of a negative length", 0xFFFFFFFF, "", kReadPastEnd, 0},
     };
     constexpr off_t kHugeSize = off_t{6} << 30;  // sparse: costs no disk
     for (const Row& row : rows) {
@@ -280,23 +274,61 @@ TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
         ASSERT_EQ(::truncate(path.c_str(), kHugeSize), 0);
 
         allocationCounts() = {};
-        const std::size_t read = std::min<std::size_t>(row.nameLength, row.bytesAsked);
         if (row.error.empty()) {
-            const LoadedStage loaded = readStageFile(path, CellGrid{}, row.bytesAsked);
-            EXPECT_LE(allocationCounts().largest, 4 * (std::size_t{300} + read));
+            const LoadedStage loaded = readStageFile(path, CellGrid{});
+            EXPECT_LE(allocationCounts().largest, 4 * (std::size_t{300} + row.nameLength));
             EXPECT_EQ(loaded.difficulty, 4);
             ASSERT_TRUE(loaded.authorName.has_value());
-            EXPECT_EQ(loaded.authorNameLength, row.nameLength);
-            ASSERT_EQ(loaded.authorName->size(), read);
+            ASSERT_EQ(loaded.authorName->size(), row.nameLength);
             // Past the written bytes (name and end mark) the sparse file reads as zeros.
             const std::string written = row.nameBytes + "\xFF\xFF\xFF\xFF";
             EXPECT_EQ(*loaded.authorName,
-                      (written + std::string(row.nameLength, '\0')).substr(0, read));
+                      (written + std::string(row.nameLength, '\0')).substr(0, row.nameLength));
         } else {
-            EXPECT_EQ(readError(path, row.bytesAsked), row.error);
+            EXPECT_EQ(readError(path), row.error);
             EXPECT_LE(allocationCounts().largest, 4 * std::size_t{300});
         }
     }
+}
+
+TEST_F(StageFileOnDisk, ANameLimitKeepsTheNamesBeginningAndTheFullLoadsVerdict) {
+    struct Row {
+        const char* name;
+        std::uint32_t nameLength;
+        std::size_t kept;  // bytes of the name kept
+        bool readPastEnd;  // the verdict of the load without a limit
+    };
+    constexpr std::size_t kLimit = 5;
+    constexpr off_t kHugeSize = off_t{4} << 30;  // sparse: costs no disk
+    const Row rows[] = {
+        {"shorter than the limit", 3, 3, false},
+        {"as long as the limit", 5, 5, false},
+        {"a name of 2 GiB in the sparse rest", 0x7FFFFFF0u, kLimit, false},
+        {"negative length", 0xFFFFFFFFu, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path =
+            writeFile("huge.LVX", currentFormatFile(0, 4, row.nameLength, "abcdefgh"));
+        ASSERT_EQ(::truncate(path.c_str(), kHugeSize), 0);
+        allocationCounts() = {};
+        try {
+            const LoadedStage loaded = readStageFile(path, CellGrid{}, kLimit);
+            EXPECT_FALSE(row.readPastEnd);
+            EXPECT_EQ(loaded.cells, patternedCells(3));
+            EXPECT_EQ(loaded.authorName, std::string("abcdefgh").substr(0, row.kept));
+            EXPECT_EQ(loaded.authorNameLength, row.nameLength);
+        } catch (const IoError& e) {
+            EXPECT_TRUE(row.readPastEnd);
+            EXPECT_STREQ(e.what(), kReadPastEnd);
+        }
+        EXPECT_LE(allocationCounts().largest, 4 * std::size_t{300});
+    }
+    // A length past the end of the file still fails, though the limit would never reach it.
+    Bytes cut = currentFormatFile(0, 2, 10, "0123456789");
+    cut.resize(300 + 9);
+    const std::string cutPath = writeFile("cut.LVX", cut);
+    EXPECT_THROW(readStageFile(cutPath, CellGrid{}, 2), IoError);
 }
 
 TEST_F(StageFileOnDisk, SizeOfTheOpenedFileChoosesTheLayoutAndBoundsTheName) {

@@ -1,0 +1,19 @@
+// Make BMP: the stage's picture beside its stage file.
+#include "app/mainwindow.h"
+#include "app/platform/findfile.h"
+#include "edit/session.h"
+#include "export/bitmapexport.h"
+#include "export/stagepicture.h"
+
+namespace quorl {
+
+QImage TMEdit::stagePicture() const {
+    return quorl::stagePicture(mState.cells);
+}
+
+void TMEdit::BitBtn1Click() {
+    // An earlier picture whose extension has another case is replaced, not joined by a second file.
+    writeBitmapFile(stagePicture(), companionFile(bitmapPathFor(stageFilePath(mState)), ".BMP"));
+}
+
+}  // namespace quorl

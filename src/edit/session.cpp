@@ -1,0 +1,40 @@
+#include "edit/session.h"
+
+#include <utility>
+
+#include "stage/partcodes.h"
+#include "stage/stagepath.h"
+
+namespace quorl {
+
+void startSession(EditorState& s, const std::string& stageFolder, bool gameAvailable) {
+    s.stageFolder = stageFolder;
+    s.part.set(part::kEmpty);
+    s.cells.clear();
+    s.gameAvailable = gameAvailable;
+}
+
+void takeLoadedStage(EditorState& s, const LoadedStage& loaded, const std::string& path) {
+    s.cells = loaded.cells;
+    s.modified = false;
+    s.part.set(part::kEmpty);
+    nameStageFile(s, path);
+    s.paintArmed = false;
+}
+
+void nameStageFile(EditorState& s, const std::string& path) {
+    StagePath parts = splitStagePath(path);
+    s.stageFolder = std::move(parts.folder);
+    s.fileName = std::move(parts.name);
+    s.hasStageFile = true;
+}
+
+void markSaved(EditorState& s) {
+    s.modified = false;
+}
+
+void markAttributeEdited(EditorState& s) {
+    s.modified = true;
+}
+
+}  // namespace quorl

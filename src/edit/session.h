@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "edit/editorstate.h"
+#include "stage/stagefile.h"
+
+namespace quorl {
+
+// The session's life outside the editing commands: start-up, a load, a save, an attribute edit.
+// The window performs these steps through here and only reads the state.
+
+// Start-up: an empty grid, code 0 current, the first stage folder, and whether the game plays.
+void startSession(EditorState& s, const std::string& stageFolder, bool gameAvailable);
+
+// A stage read from the file at path replaces the edited one: its cells, the file's folder and
+// name, unmodified, code 0 current, and painting held off until the pointer has moved.
+void takeLoadedStage(EditorState& s, const LoadedStage& loaded, const std::string& path);
+
+// A save to path is under way: the stage takes the file's folder and name before anything is
+// written, so a save that fails part-way still names it. markSaved follows a completed write.
+void nameStageFile(EditorState& s, const std::string& path);
+void markSaved(EditorState& s);
+
+// An edit of centring, difficulty or author name: they are saved with the stage.
+void markAttributeEdited(EditorState& s);
+
+// The stage's own file: stage folder and current file name.
+inline std::string stageFilePath(const EditorState& s) {
+    return s.stageFolder + s.fileName;
+}
+
+}  // namespace quorl

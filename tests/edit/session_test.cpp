@@ -1,0 +1,78 @@
+#include "edit/session.h"
+
+#include <gtest/gtest.h>
+
+#include "edit/wholestage.h"
+#include "stage/partcodes.h"
+#include "testgrids.h"
+
+namespace quorl {
+namespace {
+
+TEST(Session, StartEmptiesTheGridAndTakesTheFolderAndTheGame) {
+    for (const bool game : {false, true}) {
+        SCOPED_TRACE(game ? "game here" : "no game");
+        EditorState s = editedStage();
+        startSession(s, "/program/", game);
+        EXPECT_EQ(s.cells, CellGrid{});
+        EXPECT_EQ(s.stageFolder, "/program/");
+        EXPECT_EQ(s.part.code(), part::kEmpty);
+        EXPECT_EQ(s.part.row(), 0);
+        EXPECT_EQ(s.gameAvailable, game);
+        EXPECT_FALSE(s.hasStageFile);
+    }
+}
+
+TEST(Session, ALoadTakesTheCellsAndNamesTheStageByItsFile) {
+    struct Row {
+        const char* name;
+        const char* path;
+        const char* folder;
+        const char* fileName;
+    };
+    const Row rows[] = {
+        {"in a folder", "/packs/one/s1.LVX", "/packs/one/", "s1.LVX"},
+        {"a bare name", "s2.lvx", "", "s2.lvx"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditorState s = editedStage();
+        LoadedStage loaded;
+        loaded.cells = patternedGrid(9);
+        takeLoadedStage(s, loaded, row.path);
+        EXPECT_EQ(s.cells, patternedGrid(9));
+        EXPECT_EQ(s.stageFolder, row.folder);
+        EXPECT_EQ(s.fileName, row.fileName);
+        EXPECT_EQ(stageFilePath(s), row.path);
+        EXPECT_TRUE(s.hasStageFile);
+        EXPECT_FALSE(s.modified);
+        EXPECT_FALSE(s.paintArmed);
+        EXPECT_EQ(s.part.code(), part::kEmpty);
+        EXPECT_EQ(s.part.column(), 0);
+        EXPECT_EQ(s.undo, patternedGrid(8));  // a load is no undo point
+    }
+}
+
+TEST(Session, ASaveNamesTheFileFirstAndClearsTheChangeOnlyWhenWritten) {
+    EditorState s = editedStage();
+    nameStageFile(s, "/out/castle.LVX");
+    EXPECT_EQ(stageFilePath(s), "/out/castle.LVX");
+    EXPECT_TRUE(s.hasStageFile);
+    EXPECT_TRUE(s.modified);  // a write that fails here leaves it so
+    markSaved(s);
+    EXPECT_FALSE(s.modified);
+    EXPECT_EQ(s.cells, patternedGrid(7));
+    EXPECT_EQ(s.part.code(), part::kEntrance);
+    EXPECT_TRUE(s.paintArmed);
+
+    markAttributeEdited(s);
+    EXPECT_TRUE(s.modified);
+
+    // The room command takes the name away again until the next save.
+    startRoomStage(s);
+    EXPECT_FALSE(s.hasStageFile);
+    EXPECT_EQ(s.stageFolder, "/out/");
+}
+
+}  // namespace
+}  // namespace quorl
