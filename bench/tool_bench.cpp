@@ -28,14 +28,17 @@ namespace {
 
 constexpr int kPackSize = 1000;
 
+std::string newScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "toolbench.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+}
+
 // A pack of valid stages in a scratch folder, spread over ten sub-folders as authors keep them.
 class Pack {
   public:
     Pack() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "toolbench.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        mFolder = pattern;
+        mFolder = newScratchFolder();
         for (int i = 0; i < kPackSize; ++i) {
             const std::string sub = mFolder + "/part" + std::to_string(i % 10);
             std::filesystem::create_directories(sub);
@@ -115,10 +118,7 @@ BENCHMARK(BM_CheckPackInProcess)->Unit(benchmark::kMillisecond);
 class HugeNameStage {
   public:
     HugeNameStage() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "toolbench.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        mFolder = pattern;
+        mFolder = newScratchFolder();
         std::vector<std::uint8_t> bytes = serializeStage(CellGrid{}, {});
         bytes.resize(296);
         for (int shift = 0; shift < 32; shift += 8) bytes.push_back(std::uint8_t(kLength >> shift));
