@@ -14,7 +14,6 @@
 #include <stdexcept>
 
 #include "app/mainwindow.h"
-#include "app/quorlapplication.h"
 #include "stage/atomicwrite.h"
 #include "stage/cp932.h"
 #include "stage/stagefile.h"
@@ -143,15 +142,3 @@ BENCHMARK(BM_IdleWindow)
 
 }  // namespace
 }  // namespace quorl
-
-// Qt's widgets need their application object before any window; without a display named, they
-// draw off screen.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    quorl::installFontSubstitutes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <chrono>
 #include <iostream>
 
@@ -13,7 +14,9 @@
 #include "app/platform/runtime.h"
 #include "app/qtuserdialogs.h"
 #include "app/quorlapplication.h"
+#include "game/drivetable.h"
 #include "game/gamecheck.h"
+#include "stage/filesizesignal.h"
 
 namespace {
 
@@ -55,10 +58,11 @@ int rememberFolder(const QString& given) {
         return 0;
     }
     std::cout << "Game folder: " << folder << '\n';
-    if (!quorl::findPlayableGame(folder, quorl::systemFolder())) {
-        say(
-            QStringLiteral("no game that can be played is there yet (QUORL.EXE and KBGM32.DLL, "
-                           "and wine for a Windows game)"));
+    const auto game = quorl::findGame(folder, quorl::winePrefix());
+    if (!game) {
+        say(QStringLiteral("no game is there yet (QUORL.EXE and KBGM32.DLL)"));
+    } else if (!game->playable()) {
+        say(QString::fromStdString(quorl::startProblemText(game->problem, game->format)));
     }
     return 0;
 }
@@ -85,6 +89,8 @@ int handOverToRunningEditor(const std::optional<QString>& file, const std::strin
 int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const std::string& socket,
               const std::optional<QString>& file) {
     quorl::QuorlApplication app(argc, argv);
+    // Wayland and the desktop match the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorl.StageEditor"));
     quorl::installFontSubstitutes();
     quorl::QtUserDialogs dialogs;
     app.setErrorReporter(&dialogs);
@@ -104,6 +110,7 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
 
 // Nothing of the command line reaches Qt: its own options are ignored like any unknown one.
 int main(int argc, char** argv) {
+    quorl::ignoreFileSizeSignal();
     // The name picks the per-user folders, the lock's fallback folder among them, so it is set
     // before Qt starts. No display name: Qt would append it to every dialog's title.
     QCoreApplication::setApplicationName(QStringLiteral("quorl-editor"));

@@ -13,7 +13,6 @@
 #include "app/windowplacement.h"
 #include "edit/commandbuttons.h"
 #include "edit/session.h"
-#include "game/gamecheck.h"
 #include "game/gamefolder.h"
 
 namespace quorl {
@@ -106,8 +105,8 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 }
 
 void TMEdit::FormCreate() {
-    const GameLocation game = locateGame(mNamedGameFolder, mProgramFolder, systemFolder());
-    mGameExecutable = game.executable.value_or("");
+    const GameLocation game = lookForTheGame();
+    // An installed editor's program folder is no place to save stages to.
     const std::string stageFolder =
         game.named
             ? game.folder

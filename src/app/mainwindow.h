@@ -27,6 +27,8 @@
 
 namespace quorl {
 
+struct GameLocation;
+
 // The editor's one main window. Controls keep the names stage authors know from the layout;
 // handlers stay thin: read the event, call the editing code, draw.
 class TMEdit : public QWidget, private MapPainter, private BlockWindow {
@@ -144,6 +146,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void createControls();
     void setKeyboardOrder();
     void createGameDialogs();
+    GameLocation lookForTheGame();
     void updateCommandButtons();
     void startGameCommand(const GameCommand& command);
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);

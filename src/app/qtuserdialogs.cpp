@@ -6,6 +6,8 @@
 
 #include "app/apptitle.h"
 #include "app/confirmbox.h"
+#include "app/filecolumns.h"
+#include "app/stagepreview.h"
 
 namespace quorl {
 
@@ -27,6 +29,7 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
     if (!request.activeNameFilter.isEmpty()) dialog.selectNameFilter(request.activeNameFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.presetPath);
+    localizeFileColumns(dialog);
 }
 
 namespace {
@@ -35,6 +38,8 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
                                      QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
     configureFileDialog(dialog, request, mode);
+    // Every file the editor opens is a stage, or a replay of one.
+    if (mode == QFileDialog::AcceptOpen) addStagePreview(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

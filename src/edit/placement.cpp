@@ -1,5 +1,7 @@
 #include "edit/placement.h"
 
+#include <string>
+
 #include "stage/partcodes.h"
 
 namespace quorl {
@@ -22,6 +24,17 @@ PlacementCounts countPlacements(const CellGrid& cells) {
 
 PlacementTicks placementTicks(const PlacementCounts& counts) {
     return {counts.entrances == 1, counts.exits == 1, counts.keys == 1};
+}
+
+std::string brokenPlacementRules(const PlacementCounts& counts) {
+    const PlacementTicks ticks = placementTicks(counts);
+    std::string text;
+    for (const PlacementRule& rule : kPlacementRules) {
+        if (ticks.*rule.holds) continue;
+        if (!text.empty()) text += "; ";
+        text += std::string(rule.statement) + " (found " + std::to_string(counts.*rule.count) + ')';
+    }
+    return text;
 }
 
 }  // namespace quorl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "stage/cellgrid.h"
 
 namespace quorl {
@@ -22,5 +24,23 @@ struct PlacementTicks {
 };
 
 PlacementTicks placementTicks(const PlacementCounts& counts);
+
+// The rules in the order the window's indicators stand, each held exactly when its box is ticked.
+struct PlacementRule {
+    const char* id;
+    const char* statement;
+    int PlacementCounts::*count;
+    bool PlacementTicks::*holds;
+};
+
+inline constexpr PlacementRule kPlacementRules[] = {
+    {"entrance", "exactly one entrance", &PlacementCounts::entrances, &PlacementTicks::entrance},
+    {"exit", "exactly one exit or exit wall", &PlacementCounts::exits, &PlacementTicks::exit},
+    {"key", "exactly one key or key wall", &PlacementCounts::keys, &PlacementTicks::key},
+};
+
+// The rules broken, as the stage check states them: "exactly one entrance (found 0); exactly one
+// key or key wall (found 2)". Empty when every rule holds.
+std::string brokenPlacementRules(const PlacementCounts& counts);
 
 }  // namespace quorl

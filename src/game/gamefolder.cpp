@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "game/gamecheck.h"
-
 namespace quorl {
 namespace {
 
@@ -17,14 +15,14 @@ bool isFolder(const std::string& path) {
 }  // namespace
 
 GameLocation locateGame(const std::string& namedFolder, const std::string& programFolder,
-                        const std::string& systemFolder) {
+                        const std::string& winePrefix) {
     const bool named = !namedFolder.empty() && isFolder(namedFolder);
     if (named) {
-        if (auto executable = findPlayableGame(namedFolder, systemFolder)) {
-            return {namedFolder, std::move(executable), true};
+        if (auto game = findGame(namedFolder, winePrefix)) {
+            return {namedFolder, std::move(game), true};
         }
     }
-    auto beside = findPlayableGame(programFolder, systemFolder);
+    auto beside = findGame(programFolder, winePrefix);
     if (named && !beside) return {namedFolder, std::nullopt, true};
     return {programFolder, std::move(beside), false};
 }

@@ -6,44 +6,26 @@
 #include "tool/exitstatus.h"
 #include "tool/jsonline.h"
 #include "tool/packreader.h"
+#include "tool/terminaltext.h"
 
 namespace quorl {
-namespace {
-
-// The rules in the order the window's indicators stand, each held exactly when its box is ticked.
-struct PlacementRule {
-    const char* id;
-    const char* statement;
-    int PlacementCounts::*count;
-    bool PlacementTicks::*holds;
-};
-
-constexpr PlacementRule kRules[] = {
-    {"entrance", "exactly one entrance", &PlacementCounts::entrances, &PlacementTicks::entrance},
-    {"exit", "exactly one exit or exit wall", &PlacementCounts::exits, &PlacementTicks::exit},
-    {"key", "exactly one key or key wall", &PlacementCounts::keys, &PlacementTicks::key},
-};
-
-}  // namespace
 
 int checkStages(const std::vector<std::string>& paths, bool json, std::ostream& out,
                 std::ostream& err) {
     bool anyBroken = false;
     const bool allRead =
-        readPack(paths, json, out, err,
+        // The rules need the cells alone: however long an author name, none of it is read.
+        readPack(paths, json, 0, out, err,
                  [&](std::ostream& fileOut, const std::string& path, const LoadedStage& stage) {
                      const PlacementCounts counts = countPlacements(stage.cells);
                      const PlacementTicks ticks = placementTicks(counts);
-                     std::ostringstream brokenText;
+                     const std::string brokenText = brokenPlacementRules(counts);
                      std::ostringstream brokenIds;
-                     bool broken = false;
-                     for (const PlacementRule& rule : kRules) {
+                     for (const PlacementRule& rule : kPlacementRules) {
                          if (ticks.*rule.holds) continue;
-                         brokenText << (broken ? "; " : "") << rule.statement << " (found "
-                                    << counts.*rule.count << ')';
-                         brokenIds << (broken ? "," : "") << jsonString(rule.id);
-                         broken = true;
+                         brokenIds << (brokenIds.tellp() > 0 ? "," : "") << jsonString(rule.id);
                      }
+                     const bool broken = !brokenText.empty();
                      anyBroken = anyBroken || broken;
                      if (json) {
                          fileOut << JsonLine()
@@ -56,7 +38,7 @@ int checkStages(const std::vector<std::string>& paths, bool json, std::ostream& 
                                         .text()
                                  << '\n';
                      } else if (broken) {
-                         fileOut << path << ": " << brokenText.str() << '\n';
+                         fileOut << terminalText(path) << ": " << brokenText << '\n';
                      }
                  });
     if (!allRead) return kExitFailed;

@@ -5,14 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "../support/qtprinters.h"
+#include "../support/scratchfolder.h"
 #include "../support/scripteddialogs.h"
 #include "app/mainwindow.h"
 #include "app/qtuserdialogs.h"
@@ -47,6 +53,61 @@ TEST(QuorlApplication, QtsDialogsSpeakJapanese) {
     EXPECT_EQ(dialog.labelText(QFileDialog::FileName), QString::fromUtf8("ファイル名(&N):"));
 }
 
+TEST(QuorlApplication, QtsFileListSpeaksJapaneseInEveryColumnWideEnoughToRead) {
+    // The test runs under an English locale (tests/app/CMakeLists.txt).
+    ASSERT_EQ(QLocale::system().language(), QLocale::English);
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QFile stage(dir.filePath(QStringLiteral("s.LVX")));
+    ASSERT_TRUE(stage.open(QIODevice::WriteOnly));
+    ASSERT_EQ(stage.write(QByteArray(323, '\2')), 323);
+    stage.close();
+    // A file whose contents read as text is typed as text, under a longer name.
+    QFile text(dir.filePath(QStringLiteral("t.LVX")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    ASSERT_EQ(text.write("a stage author's notes\n"), 23);
+    text.close();
+    QFileDialog dialog;
+    configureFileDialog(dialog,
+                        {QStringLiteral("t"), {QStringLiteral("QuorlMapFile (*.LVX)")}, {}, {}},
+                        QFileDialog::AcceptOpen);
+    dialog.setDirectory(dir.path());
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(files, nullptr);
+    const QModelIndex root = files->rootIndex();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(root) == 3; }));
+    // The entry's texts by column, whatever order the listing came in.
+    const auto texts = [&](const QString& name) {
+        QStringList row;
+        for (int at = 0; at < 3; ++at) {
+            if (files->model()->index(at, 0, root).data().toString() != name) continue;
+            for (int column = 1; column <= 3; ++column) {
+                row << files->model()->index(at, column, root).data().toString();
+            }
+        }
+        return row;
+    };
+    const QString date =
+        QFileInfo(stage).lastModified().toString(QStringLiteral("yyyy/MM/dd H:mm"));
+    const QStringList file = texts(QStringLiteral("s.LVX"));
+    ASSERT_EQ(file.size(), 3);
+    EXPECT_EQ(file[0], QString::fromUtf8("323 バイト"));
+    EXPECT_EQ(file[2], date);
+    const QStringList folder = texts(QStringLiteral("sub"));
+    ASSERT_EQ(folder.size(), 3);
+    EXPECT_EQ(folder.mid(0, 2), QStringList({"", QString::fromUtf8("フォルダ")}));
+    // The types come from a thread of their own, after the names.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return texts(QStringLiteral("t.LVX")).value(1) != ""; }));
+    // What the view itself finds its rows need, through the public face of the call.
+    const QAbstractItemView& view = *files;
+    for (int column = 1; column <= 3; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(files->header()->sectionSize(column), view.sizeHintForColumn(column));
+    }
+}
+
 TEST(QuorlApplication, AHighDensityScreenScalesByAWholeNumberSoTilesStaySharp) {
     ScriptedDialogs dialogs;
     TMEdit window("/nonexistent/", dialogs);
@@ -78,6 +139,9 @@ int main(int argc, char** argv) {
     char geometry[] = "-qwindowgeometry";
     char place[] = "300x200+7+9";
     char* qtOptions[] = {name, reverse, style, windows, geometry, place, nullptr};
+    // Qt's file dialog keeps its column widths among the user's settings; each run starts afresh.
+    quorl::ScratchFolder settings("quorlapplication_test_config");
+    ::setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
     quorl::QuorlApplication app(6, qtOptions);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -43,8 +43,9 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# Every start gets the default file-size signal, whatever this script was given.
 start_editor() {
-    "$editor" "$@" >>"$work/editor.log" 2>&1 &
+    env --default-signal=XFSZ "$editor" "$@" >>"$work/editor.log" 2>&1 &
     editor_pids+=($!)
 }
 
@@ -126,7 +127,12 @@ place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute
 [[ $place == 282,101 ]] || fail "window with Qt options on the command line is at $place, not 282,101"
 check_black_map "$window"
 
-# (e) a stage file named on the command line is open when the window shows: a stage of floor
+# (e) a save past the file-size limit (ulimit -f) is an error the window shows, not the end of the
+# editor and its unsaved stage: the signal the system sends then is ignored.
+ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/${editor_pids[-1]}/status")
+(( (16#$ignored >> ($(kill -l XFSZ) - 1)) & 1 )) || fail "the editor does not ignore SIGXFSZ (SigIgn: $ignored)"
+
+# (f) a stage file named on the command line is open when the window shows: a stage of floor
 # (part 1) everywhere, so the map view is no longer black.
 stage_file() { # stage_file PATH PART
     {
@@ -148,7 +154,7 @@ for _ in $(seq 100); do
 done
 [[ $maxima != '360x240 0' && $maxima == 360x240* ]] || fail "the stage named at start-up is not shown ($maxima)"
 
-# (f) a second start with a file hands it over and ends with 0, saying nothing; the running
+# (g) a second start with a file hands it over and ends with 0, saying nothing; the running
 # editor shows the empty stage it was given, in the same window.
 (cd "$work" && second_start -- empty.LVX)
 check_black_map "$window"

@@ -291,6 +291,46 @@ TEST_F(StageFileOnDisk, AHugeFileCostsOnlyItsUsefulBytes) {
     }
 }
 
+TEST_F(StageFileOnDisk, ANameLimitKeepsTheNamesBeginningAndTheFullLoadsVerdict) {
+    struct Row {
+        const char* name;
+        std::uint32_t nameLength;
+        std::size_t kept;  // bytes of the name kept
+        bool readPastEnd;  // the verdict of the load without a limit
+    };
+    constexpr std::size_t kLimit = 5;
+    constexpr off_t kHugeSize = off_t{4} << 30;  // sparse: costs no disk
+    const Row rows[] = {
+        {"shorter than the limit", 3, 3, false},
+        {"as long as the limit", 5, 5, false},
+        {"a name of 2 GiB in the sparse rest", 0x7FFFFFF0u, kLimit, false},
+        {"negative length", 0xFFFFFFFFu, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path =
+            writeFile("huge.LVX", currentFormatFile(0, 4, row.nameLength, "abcdefgh"));
+        ASSERT_EQ(::truncate(path.c_str(), kHugeSize), 0);
+        allocationCounts() = {};
+        try {
+            const LoadedStage loaded = readStageFile(path, CellGrid{}, kLimit);
+            EXPECT_FALSE(row.readPastEnd);
+            EXPECT_EQ(loaded.cells, patternedCells(3));
+            EXPECT_EQ(loaded.authorName, std::string("abcdefgh").substr(0, row.kept));
+            EXPECT_EQ(loaded.authorNameLength, row.nameLength);
+        } catch (const IoError& e) {
+            EXPECT_TRUE(row.readPastEnd);
+            EXPECT_STREQ(e.what(), kReadPastEnd);
+        }
+        EXPECT_LE(allocationCounts().largest, 4 * std::size_t{300});
+    }
+    // A length past the end of the file still fails, though the limit would never reach it.
+    Bytes cut = currentFormatFile(0, 2, 10, "0123456789");
+    cut.resize(300 + 9);
+    const std::string cutPath = writeFile("cut.LVX", cut);
+    EXPECT_THROW(readStageFile(cutPath, CellGrid{}, 2), IoError);
+}
+
 TEST_F(StageFileOnDisk, SizeOfTheOpenedFileChoosesTheLayoutAndBoundsTheName) {
     // A legacy size read from disk, and a current-format file cut inside its name.
     EXPECT_EQ(readStageFile(writeFile("old.LVX", Bytes(280, 1)), CellGrid{}).cells.at(18, 11),

@@ -1,0 +1,133 @@
+#include "app/filecolumns.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace quorl {
+namespace {
+
+enum Column { kNameColumn, kSizeColumn, kTypeColumn, kDateColumn };
+
+// Writes the size, type and date of each entry in the default locale, which the application sets.
+class LocalizedColumns : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || index.column() == kNameColumn) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex entry = mapToSource(index);
+        switch (index.column()) {
+            case kSizeColumn:
+                return files->isDir(entry) ? QString()
+                                           : QLocale().formattedDataSize(files->size(entry));
+            case kTypeColumn:
+                return files->isDir(entry) ? folderType() : QIdentityProxyModel::data(index, role);
+            case kDateColumn:
+                return QLocale().toString(files->lastModified(entry), QLocale::ShortFormat);
+            default:
+                return QIdentityProxyModel::data(index, role);
+        }
+    }
+
+    // Qt's translations hold the word under the dialog's name.
+    static QString folderType() { return QFileDialog::tr("Folder"); }
+};
+
+// The widest of the texts the column may show, with the item's margins, and its heading with the
+// heading's margins and sort mark.
+int widthFor(const QTreeView& view, int column, const QStringList& samples) {
+    const QHeaderView& header = *view.header();
+    const QString heading = header.model()->headerData(column, Qt::Horizontal).toString();
+    const QStyle& style = *view.style();
+    int widest = header.fontMetrics().horizontalAdvance(heading) +
+                 4 * style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) +
+                 style.pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+    const int margins = 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    for (const QString& sample : samples) {
+        widest = std::max(widest, view.fontMetrics().horizontalAdvance(sample) + margins);
+    }
+    return widest;
+}
+
+// The type names of the files the dialog lists, found by the extensions of its filters.
+QStringList typesListed(const QFileDialog& dialog) {
+    const QMimeDatabase types;
+    // A name of no known type is typed by its contents: bytes, text or nothing at all.
+    QStringList names = {LocalizedColumns::folderType()};
+    for (const char* type : {"application/octet-stream", "text/plain", "application/x-zerosize"}) {
+        names << types.mimeTypeForName(QString::fromLatin1(type)).comment();
+    }
+    static const QRegularExpression extension(QStringLiteral("\\*(\\.[^ )]+)"));
+    for (const QString& filter : dialog.nameFilters()) {
+        for (const QRegularExpressionMatch& match : extension.globalMatch(filter)) {
+            names << types
+                         .mimeTypeForFile(QStringLiteral("a") + match.captured(1),
+                                          QMimeDatabase::MatchExtension)
+                         .comment();
+        }
+    }
+    return names;
+}
+
+// Widens the columns when the detail view shows: only then do its fonts measure as on its screen.
+class ColumnWidths : public QObject {
+  public:
+    ColumnWidths(QTreeView& view, QStringList types) : QObject(&view), mTypes(std::move(types)) {
+        view.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) widen(*static_cast<QTreeView*>(watched));
+        return false;
+    }
+
+  private:
+    void widen(QTreeView& view) const {
+        const QLocale locale;
+        QStringList sizes;
+        for (qint64 size :
+             {qint64{1023}, (qint64{1} << 20) - 1, (qint64{1} << 30) - 1, (qint64{1} << 40) - 1}) {
+            sizes << locale.formattedDataSize(size);
+        }
+        const QStringList dates = {
+            locale.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat)};
+        const std::pair<Column, QStringList> columns[] = {
+            {kSizeColumn, sizes}, {kTypeColumn, mTypes}, {kDateColumn, dates}};
+        QHeaderView& header = *view.header();
+        for (const auto& [column, samples] : columns) {
+            header.resizeSection(
+                column, std::max(header.sectionSize(column), widthFor(view, column, samples)));
+        }
+    }
+
+    QStringList mTypes;
+};
+
+}  // namespace
+
+void localizeFileColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;
+    QHeaderView* header = view->header();
+    // A new model resets the sections; the name column keeps the width the dialog gave it.
+    const int nameWidth = header->sectionSize(kNameColumn);
+    dialog.setProxyModel(new LocalizedColumns(&dialog));
+    header->resizeSection(kNameColumn, nameWidth);
+    new ColumnWidths(*view, typesListed(dialog));
+}
+
+}  // namespace quorl

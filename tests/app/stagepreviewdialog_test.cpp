@@ -1,0 +1,123 @@
+// The preview pane in the window's three dialogs that pick a stage, driven as a user drives them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <fstream>
+
+#include "../support/qtprinters.h"
+#include "../support/scratchfolder.h"
+#include "../support/stagebytes.h"
+#include "app/mainwindow.h"
+#include "app/qtuserdialogs.h"
+#include "app/stagepreview.h"
+#include "stage/partcodes.h"
+
+namespace quorl {
+namespace {
+
+// Stage a has one entrance, stage b two; each file's replay lies beside it.
+class PreviewInDialogs : public ::testing::Test {
+  protected:
+    PreviewInDialogs() {
+        for (const char* name : {"a", "b"}) {
+            CellGrid cells;
+            cells.set(1, 1, part::kEntrance);
+            if (name[0] == 'b') cells.set(2, 2, part::kEntrance);
+            write(std::string(name) + ".LVX", encodeStageFile({.cells = cells}));
+            write(std::string(name) + ".DID", {0});
+        }
+        window.state().stageFolder = folder;
+        dialogs.setParent(&window);
+    }
+
+    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(folder + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+
+    ScratchFolder scratch{"stagepreviewdialog_test"};
+    const std::string folder = scratch.path() + "/";
+    QtUserDialogs dialogs;
+    TMEdit window{"/nonexistent/", dialogs};
+};
+
+const QString kOneEntrance = QStringLiteral(
+    "exactly one exit or exit wall (found 0); exactly one "
+    "key or key wall (found 0)");
+const QString kTwoEntrances = QStringLiteral("exactly one entrance (found 2); ") + kOneEntrance;
+
+struct Seen {
+    bool listed = false;  // the dialog came up with its pane and listed two files
+    QString firstListed;
+    QString afterEnd;    // the verdict with the last file highlighted by the keyboard
+    QString afterUp;     // with the first, one up
+    QString afterClick;  // with the last again, clicked
+};
+
+// Highlights the files with the keyboard and with the mouse, noting the pane's verdict each time.
+Seen highlightFiles(QFileDialog& dialog) {
+    Seen seen;
+    dialog.setViewMode(QFileDialog::Detail);  // whichever view the user's settings chose
+    auto* preview = dialog.findChild<StagePreview*>();
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!preview || !files) return seen;
+    seen.listed =
+        QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 2; });
+    if (!seen.listed) return seen;
+    seen.firstListed = files->model()->index(0, 0, files->rootIndex()).data().toString();
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_End);
+    seen.afterEnd = preview->verdict();
+    QTest::keyClick(files, Qt::Key_Up);
+    seen.afterUp = preview->verdict();
+    const QModelIndex second = files->model()->index(1, 0, files->rootIndex());
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(second).center());
+    seen.afterClick = preview->verdict();
+    return seen;
+}
+
+// Waits for the dialog, highlights its files and cancels it.
+Seen driveDialog() {
+    QFileDialog* dialog = nullptr;
+    if (!QTest::qWaitFor([&] {
+            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        })) {
+        return {};
+    }
+    const Seen seen = highlightFiles(*dialog);
+    dialog->reject();
+    return seen;
+}
+
+TEST_F(PreviewInDialogs, FollowsTheHighlightInEachDialogThatPicksAStage) {
+    struct Row {
+        const char* name;
+        void (TMEdit::*click)();
+        const char* firstListed;
+    };
+    const Row rows[] = {
+        {"Load", &TMEdit::LoadClick, "a.LVX"},
+        {"play another", &TMEdit::BitBtn2Click, "a.LVX"},
+        {"replay: the replay files show their stages", &TMEdit::BitBtn3Click, "a.DID"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Seen seen;
+        QTimer::singleShot(0, [&] { seen = driveDialog(); });
+        (window.*row.click)();
+        EXPECT_TRUE(seen.listed);
+        EXPECT_EQ(seen.firstListed, row.firstListed);
+        EXPECT_EQ(seen.afterEnd, kTwoEntrances);
+        EXPECT_EQ(seen.afterUp, kOneEntrance);
+        EXPECT_EQ(seen.afterClick, kTwoEntrances);
+    }
+}
+
+}  // namespace
+}  // namespace quorl
