@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "../support/bmpfile.h"
 #include "../support/qtprinters.h"
@@ -189,6 +190,78 @@ TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardErro
         EXPECT_EQ(playHints(window), expected);
         EXPECT_EQ(written, row.why.empty() ? "" : row.why + "\n");
         EXPECT_EQ(window.BitBtn2->isEnabled(), row.game && row.why.empty());
+    }
+}
+
+// Judges the user's rights to folders by the real user, as access() does, for one scope; root
+// may write anywhere, so a test run as root looks as nobody.
+class ScopedRealUser {
+  public:
+    ScopedRealUser() : mRoot(::geteuid() == 0) {
+        if (mRoot) {
+            EXPECT_EQ(::setresuid(kNobody, -1, -1), 0);
+        }
+    }
+    ~ScopedRealUser() {
+        if (mRoot) {
+            EXPECT_EQ(::setresuid(0, -1, -1), 0);
+        }
+    }
+    ScopedRealUser(const ScopedRealUser&) = delete;
+    ScopedRealUser& operator=(const ScopedRealUser&) = delete;
+
+  private:
+    static constexpr uid_t kNobody = 65534;
+    bool mRoot;
+};
+
+TEST(GameWindowFolders, TheUsersGameFolderPlaysTheProgramFoldersPart) {
+    ScratchFolder scratch("mainwindowgame_folders");
+    const std::string root = scratch.path() + "/";
+    const std::string withGame = root + "game/";
+    const std::string program = root + "bin/";
+    const std::string bare = root + "bare/";
+    const std::string shut = root + "shut/";
+    const std::string home = root + "home/";
+    for (const std::string& folder : {withGame, program}) {
+        writeFile(folder + "QUORL.EXE", "#!/bin/sh\n", 0755);
+        writeFile(folder + "KBGM32.DLL", "");
+    }
+    for (const std::string& folder : {bare, shut, home}) std::filesystem::create_directory(folder);
+    ::chmod(shut.c_str(), 0555);
+    const ScopedEnv homeEnv("HOME", home.c_str());
+    struct Row {
+        const char* name;
+        std::string named;    // the user's game folder; empty: none
+        std::string program;  // the editor's own folder
+        std::string game;     // the folder the game is started from and runs in; empty: none
+        std::string stageFolder;
+        bool asUser = false;  // the program folder judged as a user who may not write to shut/
+    };
+    const Row rows[] = {
+        {"a game in both: the user's", withGame, program, withGame, withGame},
+        {"no game in the user's folder: the program's", bare, program, program, program},
+        {"no game anywhere: the user's folder still starts the stages", bare, shut, "", bare},
+        {"none named, a game beside the program", "", program, program, program},
+        {"none named, a program folder the user may not write", "", shut, "", home, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedDialogs dialogs;
+        RecordingStarter starter;
+        std::optional<ScopedRealUser> user;
+        if (row.asUser) user.emplace();
+        TMEdit window(row.program, row.named, dialogs);
+        user.reset();
+        window.setProcessStarter(starter);
+        EXPECT_EQ(window.state().stageFolder, row.stageFolder);
+        ASSERT_EQ(window.BitBtn2->isEnabled(), !row.game.empty());
+        if (row.game.empty()) continue;
+        dialogs.files = {QStringLiteral("/st/a.LVX")};
+        QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+        const std::vector<RecordingStarter::Start> starts = {
+            {row.game + "QUORL.EXE", {"/st/a.LVX"}, row.game, {}}};
+        EXPECT_EQ(starter.starts, starts);
     }
 }
 

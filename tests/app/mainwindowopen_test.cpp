@@ -2,6 +2,8 @@
 // from the file manager, named on the command line; and the game folder kept between starts.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QLocalServer>
 #include <QMimeData>
 #include <QProcess>
 #include <QTest>
@@ -214,6 +216,47 @@ TEST_F(HandoverTest, WhileADialogIsOpenOneFileWaitsForItAndAnotherIsRefused) {
     EXPECT_EQ(window.state().cells, stageCells(2));
     settle();
     EXPECT_EQ(window.state().fileName, "b.LVX");
+}
+
+// An editor that holds the lock but does not answer: still starting, or stuck.
+TEST(HandoverWithoutAnswer, TheSecondStartEndsWithinASecondAndSaysWhatWasNotOpened) {
+    ScratchFolder runtime("mainwindowopen_silent");
+    std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
+    const InstanceLockAttempt lock = SingleInstanceLock::tryAcquire(runtime.path());
+    ASSERT_TRUE(lock.lock.has_value());
+    const QString socketPath = QString::fromStdString(handoverSocketPath(runtime.path()));
+    const std::map<QString, QString> environment = {
+        {QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.path())}};
+    struct Row {
+        const char* name;
+        bool listening;  // connections are taken by the system, but nothing is ever read
+        QStringList arguments;
+        int status;
+        QString err;
+    };
+    const QString file = QStringLiteral("/st/a.LVX");
+    const QString notOpened =
+        "quorl-editor: the running editor did not answer; " + file + " was not opened\n";
+    const Row rows[] = {
+        {"no socket yet, a file", false, {file}, 1, notOpened},
+        {"no socket yet, no file", false, {}, 0, ""},
+        {"a socket that never answers, a file", true, {file}, 1, notOpened},
+        {"a socket that never answers, no file", true, {}, 0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QLocalServer silent;
+        if (row.listening) {
+            ASSERT_TRUE(silent.listen(socketPath));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const ProgramRun run = startEditor(row.arguments, environment);
+        // Within a second of waiting; the rest allows for a slow start of the program itself.
+        EXPECT_LT(clock.elapsed(), 1500);
+        EXPECT_EQ(run.status, row.status);
+        EXPECT_EQ(run.err, row.err);
+    }
 }
 
 TEST_F(OpenFromOutsideTest, AFileThatCannotBeLoadedShowsTheLoadsErrorAndKeepsTheDefaultStage) {
