@@ -1,7 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <chrono>
 #include <iostream>
 
@@ -89,8 +88,6 @@ int handOverToRunningEditor(const std::optional<QString>& file, const std::strin
 int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const std::string& socket,
               const std::optional<QString>& file) {
     quorl::QuorlApplication app(argc, argv);
-    // Wayland and the desktop match the window to its desktop entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorl.StageEditor"));
     quorl::installFontSubstitutes();
     quorl::QtUserDialogs dialogs;
     app.setErrorReporter(&dialogs);
@@ -99,7 +96,12 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
     quorl::HandoverServer handover(
         [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); });
     window.show();
-    if (!socket.empty()) handover.listen(socket);
+    // Listening waits for the first turn of the event loop, so that it does not hold up the
+    // window; a second start meanwhile tries again until the socket is there.
+    if (!socket.empty()) {
+        QMetaObject::invokeMethod(
+            &handover, [&handover, &socket] { handover.listen(socket); }, Qt::QueuedConnection);
+    }
     if (file) window.openStageFile(QString::fromStdString(absolutePath(*file)));
     const int result = QCoreApplication::exec();
     app.setErrorReporter(nullptr);

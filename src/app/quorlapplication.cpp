@@ -23,6 +23,8 @@ QtStartSettings::QtStartSettings(char* programName)
 
 QuorlApplication::QuorlApplication(int argc, char** argv)
     : QtStartSettings(argc > 0 ? argv[0] : nullptr), QApplication(mArgc, mArgv) {
+    // Wayland and the desktop match the window to its desktop entry by this name.
+    setDesktopFileName(QStringLiteral("org.quorl.StageEditor"));
     // The window speaks Japanese, so the file dialogs and the boxes' standard buttons do too.
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     QLocale::setDefault(japanese);

@@ -7,9 +7,9 @@ namespace quorl {
 
 class UserDialogs;
 
-// Settled before Qt starts. Qt is given the program's name alone: the editor takes no options,
-// and Qt's own (-geometry, -reverse, -style ...) must change nothing either. Screens scale by whole
-// numbers only, so that every pixel of a tile stays one square of screen pixels.
+// Settled before Qt starts. Qt is given the program's name alone: the editor reads its own
+// options itself, and Qt's own (-geometry, -reverse, -style ...) must change nothing. Screens scale
+// by whole numbers only, so that every pixel of a tile stays one square of screen pixels.
 struct QtStartSettings {
     explicit QtStartSettings(char* programName);
 
@@ -17,9 +17,9 @@ struct QtStartSettings {
     char* mArgv[2];
 };
 
-// The editor's application: Japanese in Qt's own dialogs and buttons, whatever the locale, and the
-// backstop for errors raised in event handlers outside the window's guarded handlers: the error
-// box shows them and the window runs on.
+// The editor's application: named after its desktop entry, Japanese in Qt's own dialogs and
+// buttons whatever the locale, and the backstop for errors raised in event handlers outside the
+// window's guarded handlers: the error box shows them and the window runs on.
 // No Q_OBJECT: moc wants QObject as the first base, and the settings must come first.
 class QuorlApplication : private QtStartSettings, public QApplication {
   public:

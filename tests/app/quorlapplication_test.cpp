@@ -44,6 +44,12 @@ TEST(QuorlApplication, QtsOwnCommandLineOptionsChangeNothing) {
     EXPECT_EQ(window.size(), QSize(459, 465));
 }
 
+TEST(QuorlApplication, IsNamedAfterTheDesktopEntryThatIsInstalled) {
+    const QString entry =
+        QStringLiteral(QUORL_DATA_FOLDER "/%1.desktop").arg(QGuiApplication::desktopFileName());
+    EXPECT_TRUE(QFileInfo(entry).isFile()) << entry.toStdString();
+}
+
 TEST(QuorlApplication, QtsDialogsSpeakJapanese) {
     QFileDialog dialog;
     configureFileDialog(dialog, {QStringLiteral("t"), {}, {}, {}}, QFileDialog::AcceptOpen);

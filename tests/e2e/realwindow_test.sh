@@ -118,7 +118,7 @@ kill -0 "$first" 2>/dev/null || fail "first instance ended when the second start
 [[ $(window_of "$first") == "$window" ]] || fail "first instance's window changed"
 
 # (d) the system drops the lock of a killed instance, so the next start works. The editor ignores
-# its command line, Qt's own options included: no move to 0,0 and no mirrored layout.
+# Qt's own options on its command line: no move to 0,0 and no mirrored layout.
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
 start_editor -geometry +0+0 -reverse -style windows
