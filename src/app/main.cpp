@@ -3,6 +3,7 @@
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
 #include "app/platform/runtime.h"
+#include "app/platform/statefolder.h"
 #include "app/qtuserdialogs.h"
 #include "app/quorlapplication.h"
 
@@ -16,6 +17,7 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime) {
     quorl::TMEdit window(runtime.programFolder, dialogs);
     dialogs.setParent(&window);
     window.show();
+    window.keepRecoveryCopies(quorl::editorStateFolder());
     const int result = QCoreApplication::exec();
     app.setErrorReporter(nullptr);
     return result;

@@ -8,12 +8,14 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/imageview.h"
 #include "app/namebox.h"
 #include "app/radiogroup.h"
+#include "app/recoverykeeper.h"
 #include "app/userdialogs.h"
 #include "edit/blocks.h"
 #include "edit/editorstate.h"
@@ -48,6 +50,12 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // its dialog.
     void LoadStageFile(const QString& path);
     bool SaveStage();
+    // From now on keeps a recovery copy of the unsaved session in folder, written writeDelay after
+    // the last change. A copy that an editor killed with unsaved work left there is offered first;
+    // one that cannot be read is set aside.
+    void keepRecoveryCopies(const std::string& folder,
+                            std::chrono::milliseconds writeDelay = RecoveryKeeper::kWriteDelay);
+    const RecoveryKeeper* recovery() const { return mRecovery.get(); }
 
     // Controls.
     QLabel* FileNameLabel;
@@ -125,6 +133,9 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    SessionMark sessionMark() const;
+    RecoveryCopy recoveryCopy() const;
+    void takeRecoveryCopy(const RecoveryCopy& copy);
     void createControls();
     void setKeyboardOrder();
     void createGameDialogs();
@@ -163,6 +174,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     MapBlockPictures mPictures;
     Blocks mBlocks;
     MouseActivity mMouse;
+    std::unique_ptr<RecoveryKeeper>
+        mRecovery;  // none until told where, or while another run's copy waits
 };
 
 }  // namespace quorl

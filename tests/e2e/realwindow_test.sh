@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built editor on a private X server as a user starts it and checks its window, the
-# black map view at start and the single-instance rule: realwindow_test.sh PATH_TO_EDITOR
+# black map view at start, the single-instance rule and the recovery of a session killed with
+# unsaved work: realwindow_test.sh PATH_TO_EDITOR
 set -euo pipefail
 
 editor=$(realpath "$1")
@@ -117,5 +118,46 @@ window=$(window_of "${editor_pids[-1]}")
 place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}')
 [[ $place == 282,101 ]] || fail "window with Qt options on the command line is at $place, not 282,101"
 check_black_map "$window"
+
+# (e) an editor killed with unsaved work leaves its recovery copy, and the next start offers it in
+# its question box: はい (Return, the default) brings the painted cell back. The floor (part 4)
+# is picked in the palette at +53+279 and painted on cell (1, 1) of the map view.
+copy=$HOME/.local/state/quorl-editor/unsaved-session
+xdotool mousemove --window "$window" 188 294 click 1
+xdotool mousemove --window "$window" 27 58 click 1
+for _ in $(seq 100); do
+    [[ -s $copy ]] && break
+    sleep 0.1
+done
+[[ -s $copy ]] || fail "no recovery copy at $copy 10 s after painting"
+kill -KILL "${editor_pids[-1]}"
+wait "${editor_pids[-1]}" 2>/dev/null || true
+start_editor
+question=
+for _ in $(seq 100); do
+    for w in $(xdotool search --name '^確認$' 2>/dev/null); do
+        [[ $(xprop -id "$w" _NET_WM_PID | awk '{print $3}') == "${editor_pids[-1]}" ]] &&
+            xwininfo -id "$w" | grep -q 'Map State: IsViewable' && question=$w
+    done
+    [[ -n $question ]] && break
+    sleep 0.2
+done
+[[ -n $question ]] || fail "the start after the kill asked no question: $(cat "$work/editor.log")"
+xdotool windowfocus --sync "$question" key Return
+window=$(window_of "${editor_pids[-1]}")
+restored=
+for _ in $(seq 100); do
+    restored=$(import -window "$window" -crop 20x20+22+53 +repage png:- |
+        convert - -format '%[fx:maxima]' info:)
+    [[ $restored != 0 ]] && break
+    sleep 0.2
+done
+[[ $restored != 0 ]] || fail "cell (1, 1) is black after はい: the session was not restored"
+
+# (f) a second start while the copy is there leaves it exactly as it was.
+before=$(stat -c '%i %s %Y' "$copy")$(sha256sum <"$copy")
+second_start
+[[ $(stat -c '%i %s %Y' "$copy")$(sha256sum <"$copy") == "$before" ]] ||
+    fail "the second start touched the recovery copy"
 
 echo "realwindow_test: ok (display $DISPLAY)"
