@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the editor.
+# Installs what building and running the editor need, builds the editor alone (Release, in
+# build-editor/, without the tests and benchmarks that tools/test.sh builds in build/), and starts
+# it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-bash tools/build.sh
-exec build/bin/quorl-editor
+bash tools/install-deps.sh --editor
+cmake -S . -B build-editor -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUORL_BENCHMARKS=OFF \
+    >/dev/null
+cmake --build build-editor -j"$(nproc)" --target quorl-editor
+exec build-editor/bin/quorl-editor

@@ -12,7 +12,6 @@
 #include "app/windowplacement.h"
 #include "edit/commandbuttons.h"
 #include "edit/session.h"
-#include "game/gamecheck.h"
 
 namespace quorl {
 
@@ -94,7 +93,7 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 }
 
 void TMEdit::FormCreate() {
-    mGameExecutable = findPlayableGame(mProgramFolder, systemFolder()).value_or("");
+    lookForTheGame();
     startSession(mState, firstStageFolder(mProgramFolder, workingFolder()),
                  !mGameExecutable.empty());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));

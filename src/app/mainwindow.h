@@ -139,6 +139,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void createControls();
     void setKeyboardOrder();
     void createGameDialogs();
+    void lookForTheGame();
     void updateCommandButtons();
     void startGameCommand(const GameCommand& command);
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);

@@ -1,5 +1,6 @@
 // Make BMP: the stage's picture beside its stage file.
 #include "app/mainwindow.h"
+#include "app/platform/findfile.h"
 #include "edit/session.h"
 #include "export/bitmapexport.h"
 #include "export/stagepicture.h"
@@ -11,7 +12,8 @@ QImage TMEdit::stagePicture() const {
 }
 
 void TMEdit::BitBtn1Click() {
-    writeBitmapFile(stagePicture(), bitmapPathFor(stageFilePath(mState)));
+    // An earlier picture whose extension has another case is replaced, not joined by a second file.
+    writeBitmapFile(stagePicture(), companionFile(bitmapPathFor(stageFilePath(mState)), ".BMP"));
 }
 
 }  // namespace quorl

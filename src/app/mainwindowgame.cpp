@@ -1,11 +1,14 @@
 // Playing the stage in the game, playing another stage file or a replay.
 #include <QScopeGuard>
+#include <iostream>
 
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
 #include "app/platform/fileisthere.h"
+#include "app/platform/findfile.h"
+#include "game/drivetable.h"
+#include "game/gamecheck.h"
 #include "game/gamelaunch.h"
-#include "stage/fileextension.h"
 
 namespace quorl {
 namespace {
@@ -24,6 +27,18 @@ void TMEdit::createGameDialogs() {
     OpenDialog2 = {kOpenDialog2Title, {kStageFilter}, QStringLiteral("LVX"), {}};
     OpenDialog3 = {
         kReplayTitle, {kStageFilter, kReplayFilter}, QStringLiteral("DID"), {}, kReplayFilter};
+}
+
+void TMEdit::lookForTheGame() {
+    const auto game = findGame(mProgramFolder, winePrefix());
+    mGameExecutable = game && game->playable() ? game->executable : "";
+    if (!game || game->playable()) return;
+    // A game that is here but cannot start says why, where the user looks and once in the log.
+    const std::string why = startProblemText(game->problem, game->format);
+    for (QPushButton* button : {test, BitBtn2, BitBtn3}) {
+        button->setToolTip(button->toolTip() + '\n' + QString::fromStdString(why));
+    }
+    std::cerr << why << std::endl;
 }
 
 void TMEdit::startGameCommand(const GameCommand& command) {
@@ -52,9 +67,9 @@ void TMEdit::BitBtn3Click() {
     if (!picked) return;
     // Either file of the pair may be picked: both paths come from the picked one.
     const std::string path = picked->toStdString();
-    const std::string replayPath = changeExtension(path, ".DID");
+    const std::string replayPath = companionFile(path, ".DID");
     if (!FileIsThere(replayPath)) return;
-    startGameCommand(replayCommand(mGameExecutable, changeExtension(path, ".LVX"), replayPath));
+    startGameCommand(replayCommand(mGameExecutable, companionFile(path, ".LVX"), replayPath));
     FlushInput(this);
 }
 

@@ -2,10 +2,11 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <vector>
 
 #include "app/platform/findfile.h"
-#include "game/gamelaunch.h"
+#include "game/wineprogram.h"
 
 namespace quorl {
 
@@ -28,18 +29,6 @@ std::int32_t packFileDate(std::time_t mtime) {
     return static_cast<std::int32_t>(packed);
 }
 
-std::string systemFolder() {
-    const char* prefix = std::getenv("WINEPREFIX");
-    std::string folder;
-    if (prefix != nullptr && *prefix != '\0') {
-        folder = prefix;
-    } else {
-        const char* home = std::getenv("HOME");
-        folder = std::string(home != nullptr ? home : "") + "/.wine";
-    }
-    return folder + "/drive_c/windows/system32";
-}
-
 namespace {
 
 bool isNewEnough(const std::string& executable) {
@@ -49,18 +38,21 @@ bool isNewEnough(const std::string& executable) {
 
 }  // namespace
 
-std::optional<std::string> findPlayableGame(const std::string& programFolder,
-                                            const std::string& systemFolder) {
+std::optional<FoundGame> findGame(const std::string& programFolder, const std::string& winePrefix) {
     const auto executable = findFileIgnoringCase(programFolder, "QUORL.EXE");
     if (!executable || !isNewEnough(*executable)) return std::nullopt;
-    const std::string library = "KBGM32.DLL";
-    const bool hasSeparator = !systemFolder.empty() && systemFolder.back() == '/';
-    if (!findFileIgnoringCase(programFolder, library) &&
-        !findFileIgnoringCase(systemFolder + (hasSeparator ? "" : "/"), library)) {
-        return std::nullopt;
+    const ExecutableFormat format = executableFormat(*executable);
+    std::vector<std::string> libraryFolders = {programFolder,
+                                               winePrefix + "/drive_c/windows/system32/"};
+    if (format == ExecutableFormat::windows32) {
+        libraryFolders.push_back(winePrefix + "/drive_c/windows/syswow64/");
     }
-    if (!canStartHere(*executable)) return std::nullopt;
-    return executable;
+    const bool hasLibrary =
+        std::any_of(libraryFolders.begin(), libraryFolders.end(), [](const std::string& folder) {
+            return findFileIgnoringCase(folder, "KBGM32.DLL").has_value();
+        });
+    if (!hasLibrary) return std::nullopt;
+    return FoundGame{*executable, format, startProblem(format, wineProgram())};
 }
 
 }  // namespace quorl

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "game/executableformat.h"
+#include "game/startproblem.h"
+
 namespace quorl {
 
 // 2001-08-27 19:41:32 as a packed file date; older game executables cannot be started.
@@ -14,13 +17,17 @@ constexpr std::int32_t kGameVersionDate = 723230000;
 // the low 16), read as a signed number; -1 for a time the packing cannot hold.
 std::int32_t packFileDate(std::time_t mtime);
 
-// The system folder of the Wine prefix the Windows game runs in.
-std::string systemFolder();
+struct FoundGame {
+    std::string executable;  // under the name it really has
+    ExecutableFormat format;
+    StartProblem problem;
 
-// The game's executable under the name it really has, when the game can be played: the executable
-// is present and new enough, its library is in the program folder or in the system folder, and a
-// Windows program has wine to run it. Names are found whatever their case.
-std::optional<std::string> findPlayableGame(const std::string& programFolder,
-                                            const std::string& systemFolder);
+    bool playable() const { return problem == StartProblem::none; }
+};
+
+// The game in the program folder, when it is there: its executable is present and new enough,
+// and its library is in the program folder or in the system folder of the Wine prefix (for a
+// 32-bit game in a 64-bit prefix, that is syswow64). Names are found whatever their case.
+std::optional<FoundGame> findGame(const std::string& programFolder, const std::string& winePrefix);
 
 }  // namespace quorl

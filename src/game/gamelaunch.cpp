@@ -1,63 +1,49 @@
 #include "game/gamelaunch.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <locale.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <string_view>
+#include "game/drivetable.h"
+#include "game/executableformat.h"
+#include "game/startproblem.h"
+#include "game/wineprogram.h"
 
 namespace quorl {
-
-bool isWindowsProgram(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    char magic[2] = {};
-    return file.read(magic, sizeof magic) && magic[0] == 'M' && magic[1] == 'Z';
-}
-
 namespace {
 
-bool isExecutableFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           ::access(path.c_str(), X_OK) == 0;
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The game is a Japanese program: under another locale Wine gives it a Western code page, in
+// which its texts and any Japanese file name turn to garbage.
+std::vector<std::string> japaneseLocale() {
+    const char* name = "ja_JP.UTF-8";
+    const locale_t installed = ::newlocale(LC_ALL_MASK, name, nullptr);
+    if (installed == nullptr) return {};
+    ::freelocale(installed);
+    return {std::string("LANG=") + name, std::string("LC_ALL=") + name};
 }
 
 }  // namespace
 
-std::optional<std::string> wineProgram() {
-    // Read as bytes: a folder on PATH may have a name that is not valid UTF-8.
-    const char* path = std::getenv("PATH");
-    std::string_view folders = path == nullptr ? "" : path;
-    while (!folders.empty()) {
-        const std::size_t end = folders.find(':');
-        const std::string_view folder = folders.substr(0, end);
-        folders.remove_prefix(end == std::string_view::npos ? folders.size() : end + 1);
-        if (folder.empty()) continue;
-        const std::string candidate =
-            std::string(folder) + (folder.back() == '/' ? "wine" : "/wine");
-        if (isExecutableFile(candidate)) return candidate;
-    }
-    return std::nullopt;
-}
-
-bool canStartHere(const std::string& executable) {
-    return !isWindowsProgram(executable) || wineProgram().has_value();
-}
-
 std::optional<ProcessCall> processCallFor(const GameCommand& command) {
-    if (!isWindowsProgram(command.executable))
-        return ProcessCall{command.executable, command.files};
+    const ExecutableFormat format = executableFormat(command.executable);
+    const std::string folder = folderOf(command.executable);
+    if (format == ExecutableFormat::native) {
+        return ProcessCall{command.executable, command.files, folder, {}};
+    }
     const auto wine = wineProgram();
-    if (!wine) return std::nullopt;
-    ProcessCall call{*wine, {command.executable}};
-    call.arguments.insert(call.arguments.end(), command.files.begin(), command.files.end());
+    if (startProblem(format, wine) != StartProblem::none) return std::nullopt;
+    ProcessCall call{*wine, {command.executable}, folder, japaneseLocale()};
+    const DriveTable drives(winePrefix());
+    for (const std::string& file : command.files)
+        call.arguments.push_back(drives.windowsPath(file));
     return call;
 }
 
 void startGame(const GameCommand& command, ProcessStarter& starter) {
-    if (const auto call = processCallFor(command))
-        starter.startDetached(call->program, call->arguments);
+    if (const auto call = processCallFor(command)) starter.startDetached(*call);
 }
 
 }  // namespace quorl

@@ -1,31 +1,17 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "game/gamecommand.h"
 #include "game/processstarter.h"
 
 namespace quorl {
 
-// True when the file is a Windows program: it starts with "MZ".
-bool isWindowsProgram(const std::string& path);
-
-// The program that runs Windows programs here, found on PATH.
-std::optional<std::string> wineProgram();
-
-// False for a Windows program when nothing here can run it.
-bool canStartHere(const std::string& executable);
-
-struct ProcessCall {
-    std::string program;
-    std::vector<std::string> arguments;
-};
-
-// The process that plays the command: the executable itself with the files as its arguments,
-// or, for a Windows program, wine with the executable in front of them. None when a Windows
-// program has no wine to run it.
+// The process that plays the command, in the game's own folder, as it would run where the game
+// was made: the executable itself with the files as its arguments, or, for a Windows program,
+// the wine on PATH with the executable in front of them, the files in Windows form (through the
+// Wine prefix's drive table) and a Japanese locale (ja_JP.UTF-8) when one is installed. None when
+// a Windows program cannot start here.
 std::optional<ProcessCall> processCallFor(const GameCommand& command);
 
 // Starts the game without waiting for it; nothing is reported when it cannot start.

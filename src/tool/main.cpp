@@ -9,6 +9,7 @@
 #include "tool/exitstatus.h"
 #include "tool/infocommand.h"
 #include "tool/rendercommand.h"
+#include "tool/thumbnailcommand.h"
 #include "tool/upgradecommand.h"
 
 namespace quorl {
@@ -17,13 +18,16 @@ namespace {
 using PackCommand = int (*)(const std::vector<std::string>& paths, bool json, std::ostream& out,
                             std::ostream& err);
 using FileCommand = int (*)(const std::string& file, const std::string& output, std::ostream& err);
+using SizedCommand = int (*)(const std::string& file, const std::string& output, int maxSide,
+                             std::ostream& err);
 
-// Each command takes either PATH... and --json, or FILE -o OUT.
+// Each command takes either PATH... and --json, or FILE -o OUT; a sized one also --size N.
 struct Command {
     const char* name;
     const char* summary;
     PackCommand pack;
     FileCommand file;
+    SizedCommand sized;
 };
 
 constexpr Command kCommands[] = {
@@ -31,19 +35,20 @@ constexpr Command kCommands[] = {
      "Checks that each stage holds exactly one entrance, one exit or exit wall and one key or\n"
      "key wall in its field, and prints a line for each stage that does not.\n"
      "Exit status 0: all hold; 1: a rule is broken; 2: a file could not be read.",
-     checkStages, nullptr},
+     checkStages, nullptr, nullptr},
     {"info",
      "Shows each stage's layout, difficulty, centring, author name, the counts of entrances,\n"
      "exits and keys, and the codes outside the pickable parts with their cells.",
-     showStageInfo, nullptr},
+     showStageInfo, nullptr, nullptr},
     {"render",
      "Draws the stage as the editor's map view shows it after loading it, as a BMP or PNG\n"
-     "picture chosen by OUT's extension.",
-     nullptr, renderStage},
+     "picture chosen by OUT's extension. With --size N, as file managers ask for a thumbnail:\n"
+     "a PNG whatever OUT's name, scaled down to at most N pixels on its longer side.",
+     nullptr, renderStage, renderThumbnail},
     {"upgrade",
      "Writes the stage in the current format, as the editor saves it right after loading it;\n"
      "legacy layouts take the editor's start-up attributes.",
-     nullptr, upgradeStage},
+     nullptr, upgradeStage, nullptr},
 };
 
 // A command-line mistake: the text, and where to read how it goes.
@@ -76,7 +81,11 @@ int runCommand(const Command& command, const QStringList& arguments) {
                                   QStringLiteral("Print one JSON object per stage file."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The file to write."), QStringLiteral("OUT"));
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("The longest side in pixels, for a thumbnail."),
+                                  QStringLiteral("N"));
     const QString name = QString::fromLatin1(command.name);
+    if (command.sized) parser.addOption(size);
     if (command.pack) {
         parser.addOption(json);
         parser.addPositionalArgument(
@@ -93,7 +102,8 @@ int runCommand(const Command& command, const QStringList& arguments) {
     if (parser.isSet(help)) {
         // Qt's usage line names the program only; this one names the command too.
         const QString syntax =
-            QString::fromLatin1(command.pack ? "[--json] PATH..." : "FILE -o OUT");
+            QString::fromLatin1(command.pack ? "[--json] PATH..." : "FILE -o OUT") +
+            QString::fromLatin1(command.sized ? " [--size N]" : "");
         std::cout << "Usage: quorl-stage " << command.name << ' ' << syntax.toStdString() << '\n'
                   << parser.helpText().section(QLatin1Char('\n'), 1).toStdString();
         return kExitAllHold;
@@ -105,6 +115,15 @@ int runCommand(const Command& command, const QStringList& arguments) {
     }
     if (given.size() != 1) return fail(QStringLiteral("name exactly one FILE."), name);
     if (!parser.isSet(output)) return fail(QStringLiteral("name the output with -o OUT."), name);
+    if (command.sized && parser.isSet(size)) {
+        bool isNumber = false;
+        const int maxSide = parser.value(size).toInt(&isNumber);
+        if (!isNumber || maxSide < 1) {
+            return fail(QStringLiteral("--size takes a number of pixels, 1 or more."), name);
+        }
+        return command.sized(argumentBytes(given[0]), argumentBytes(parser.value(output)), maxSide,
+                             std::cerr);
+    }
     return command.file(argumentBytes(given[0]), argumentBytes(parser.value(output)), std::cerr);
 }
 

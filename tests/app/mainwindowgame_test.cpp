@@ -12,9 +12,13 @@
 #include "../support/bmpfile.h"
 #include "../support/qtprinters.h"
 #include "../support/recordingstarter.h"
+#include "../support/scopedenv.h"
 #include "../support/scratchfolder.h"
 #include "../support/scripteddialogs.h"
+#include "../support/winefixtures.h"
 #include "app/mainwindow.h"
+#include "export/bitmapexport.h"
+#include "game/startproblem.h"
 #include "stage/stagefile.h"
 
 namespace quorl {
@@ -65,7 +69,7 @@ class GameWindowTest : public ::testing::Test {
         ASSERT_EQ(window.state().fileName, name);
     }
     std::vector<RecordingStarter::Start> startsOf(const std::vector<std::string>& files) const {
-        return {{program.path + "QUORL.EXE", files}};
+        return {{program.path + "QUORL.EXE", files, program.path, {}}};
     }
 
     GameFolder program;
@@ -136,6 +140,53 @@ TEST_F(NoGameWindowTest, WithoutTheGameOnlyTheBitmapFollowsTheStageFile) {
     EXPECT_EQ(buttonStates(window), (ButtonStates{false, false, false, false}));
     load("s1.LVX");
     EXPECT_EQ(buttonStates(window), (ButtonStates{false, true, false, false}));
+}
+
+QStringList playHints(const TMEdit& window) {
+    return {window.test->toolTip(), window.BitBtn2->toolTip(), window.BitBtn3->toolTip()};
+}
+
+TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardError) {
+    ScratchFolder scratch("mainwindowgame_hints");
+    const std::string only64 = plantDebianWine(scratch.path() + "/wine", false);
+    const QStringList hints = {QString::fromUtf8("セーブしてから、テストプレイします。"),
+                               QString::fromUtf8("面を選んでプレイします。"),
+                               QString::fromUtf8("一度解いた面を選んでリプレイします。")};
+    struct Row {
+        const char* name;
+        std::optional<std::string> game;  // the executable's bytes; none: no game
+        std::string path;
+        std::string why;  // empty: the hints stay as they are
+    };
+    const Row rows[] = {
+        {"no game", std::nullopt, "/nowhere", ""},
+        {"a game of this system", "#!/bin/sh\n", "/nowhere", ""},
+        {"a 64-bit Windows game and wine", windowsProgramBytes(kMachineX8664), only64, ""},
+        {"a Windows game without wine", windowsProgramBytes(kMachineX8664), "/nowhere",
+         startProblemText(StartProblem::noWine, ExecutableFormat::windows64)},
+        {"a 32-bit Windows game with 64-bit wine", windowsProgramBytes(kMachineI386), only64,
+         startProblemText(StartProblem::no32BitWine, ExecutableFormat::windows32)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder program("mainwindowgame_program");
+        if (row.game) {
+            writeFile(program.path() + "/QUORL.EXE", *row.game, 0755);
+            writeFile(program.path() + "/KBGM32.DLL", "");
+        }
+        const ScopedEnv path("PATH", row.path.c_str());
+        ScriptedDialogs dialogs;
+        ::testing::internal::CaptureStderr();
+        const TMEdit window(program.path() + "/", dialogs);
+        const std::string written = ::testing::internal::GetCapturedStderr();
+        QStringList expected = hints;
+        if (!row.why.empty()) {
+            for (QString& hint : expected) hint += '\n' + QString::fromStdString(row.why);
+        }
+        EXPECT_EQ(playHints(window), expected);
+        EXPECT_EQ(written, row.why.empty() ? "" : row.why + "\n");
+        EXPECT_EQ(window.BitBtn2->isEnabled(), row.game && row.why.empty());
+    }
 }
 
 TEST_F(GameWindowTest, TestPlaySavesThroughTheDialogThenPlaysTheSavedFile) {
@@ -235,7 +286,9 @@ TEST_F(GameWindowTest, PlayAnotherPutsTheDialogTitleBackInEveryCase) {
 TEST_F(GameWindowTest, ReplayDerivesTheStageAndReplayFilesFromThePick) {
     ScratchFolder replays("mainwindowgame_replays");
     const std::string in = replays.path() + "/";
-    for (const char* name : {"b.DID", "n.DID"}) std::ofstream(in + name);
+    for (const char* name : {"b.DID", "n.DID", "low.did", "low.lvx", "m.did"}) {
+        std::ofstream(in + name);
+    }
     std::filesystem::create_directory(in + "f.DID");
     load("s1.LVX");
     struct Case {
@@ -249,6 +302,9 @@ TEST_F(GameWindowTest, ReplayDerivesTheStageAndReplayFilesFromThePick) {
         {"a name without an extension", in + "n", {in + "n.LVX", in + "n.DID"}},
         {"no replay beside the stage", in + "c.LVX", {}},
         {"a folder named like the replay", in + "f.LVX", {}},
+        {"a lower-case pair", in + "low.did", {in + "low.lvx", in + "low.did"}},
+        {"a lower-case pair, its stage picked", in + "low.lvx", {in + "low.lvx", in + "low.did"}},
+        {"a lower-case replay without its stage", in + "m.LVX", {in + "m.LVX", in + "m.did"}},
         {"cancelled", std::nullopt, {}},
     };
     for (const Case& c : cases) {
@@ -457,6 +513,37 @@ TEST_F(GameWindowTest, TheBitmapReplacesAnEarlierOneWithoutAsking) {
     QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(BmpFile(stageFolder + "stage.BMP").hasHeaders());
+}
+
+TEST_F(GameWindowTest, TheBitmapReplacesAnEarlierOneWhateverTheCaseOfItsExtension) {
+    std::filesystem::copy_file(stageFolder + "s1.LVX", stageFolder + "low.lvx");
+    struct Row {
+        const char* name;
+        std::string stage;
+        std::vector<std::string> earlier;
+        std::string written;
+    };
+    const Row rows[] = {
+        {"a lower-case picture beside a lower-case stage", "low.lvx", {"low.bmp"}, "low.bmp"},
+        {"the exact name wins", "s1.LVX", {"s1.bmp", "s1.BMP"}, "s1.BMP"},
+        {"then the first in byte order", "other.LVX", {"other.bmp", "other.Bmp"}, "other.Bmp"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        load(row.stage);
+        for (const std::string& name : row.earlier) {
+            std::ofstream(stageFolder + name) << "an older picture";
+        }
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(dialogs.errors.empty());
+        for (const std::string& name : row.earlier) {
+            EXPECT_EQ(BmpFile(stageFolder + name).hasHeaders(), name == row.written) << name;
+        }
+        const std::string upperCase = bitmapPathFor(stageFolder + row.stage);
+        if (upperCase != stageFolder + row.written) {
+            EXPECT_FALSE(std::filesystem::exists(upperCase)) << "a second picture beside the first";
+        }
+    }
 }
 
 TEST_F(GameWindowTest, AFailedBitmapWriteShowsTheErrorAndKeepsTheEarlierBitmap) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,8 +27,7 @@ QByteArray contentOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void expectTheCommittedAssetsIn(const QString& folder) {
-    const QString committed = QStringLiteral(QUORL_ASSETS_DIR);
+void expectTheCommittedFilesIn(const QString& folder, const QString& committed) {
     const QStringList files = filesUnder(folder);
     ASSERT_EQ(files, filesUnder(committed));
     for (const QString& file : files) {
@@ -38,12 +38,33 @@ void expectTheCommittedAssetsIn(const QString& folder) {
     }
 }
 
+void expectTheCommittedAssetsIn(const QString& folder) {
+    expectTheCommittedFilesIn(folder, QStringLiteral(QUORL_ASSETS_DIR));
+}
+
 // The generator promises the same bytes on every run, so the committed assets are its output.
 TEST(ArtGenerator, WritesTheCommittedAssetsByteForByte) {
     QTemporaryDir generated;
     ASSERT_TRUE(generated.isValid());
     artgen::writeAssets(generated.path());
     expectTheCommittedAssetsIn(generated.path());
+}
+
+// The desktop's icons too, each at the size its theme folder names.
+TEST(ArtGenerator, WritesTheCommittedDesktopIconsAtTheirThemeSizes) {
+    QTemporaryDir generated;
+    ASSERT_TRUE(generated.isValid());
+    artgen::writeDesktopIcons(generated.path());
+    expectTheCommittedFilesIn(generated.path(), QStringLiteral(QUORL_ICONS_DIR));
+    const QStringList files = filesUnder(generated.path());
+    EXPECT_EQ(files.size(), 14);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QString size = file.section(QLatin1Char('/'), 1, 1);
+        const QImage icon(generated.filePath(file));
+        EXPECT_EQ(QStringLiteral("%1x%2").arg(icon.width()).arg(icon.height()), size);
+        EXPECT_TRUE(icon.hasAlphaChannel());
+    }
 }
 
 // Desktop font settings that change how text is rasterised must not reach the labels.
@@ -81,11 +102,13 @@ TEST(ArtGenerator, WritesTheSameBytesWhateverTheUsersFontConfiguration) {
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
         generator.setProcessEnvironment(env);
         const QString out = home.filePath(QStringLiteral("assets"));
-        generator.start(QStringLiteral(QUORL_ARTGEN), {out});
+        const QString icons = home.filePath(QStringLiteral("icons"));
+        generator.start(QStringLiteral(QUORL_ARTGEN), {out, icons});
         ASSERT_TRUE(generator.waitForFinished(60000));
         ASSERT_EQ(generator.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
         expectTheCommittedAssetsIn(out);
+        expectTheCommittedFilesIn(icons, QStringLiteral(QUORL_ICONS_DIR));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../support/scopedenv.h"
+#include "../support/winefixtures.h"
 
 namespace quorl {
 namespace {
@@ -53,25 +54,16 @@ TEST(PackFileDate, PacksLocalTimeInTwoSecondSteps) {
     EXPECT_EQ(packFileDate(kVersionTime), kGameVersionDate);
 }
 
-TEST(SystemFolder, IsTheWinePrefixSystemFolder) {
-    const ScopedEnv home("HOME", "/home/someone");
-    {
-        const ScopedEnv prefix("WINEPREFIX", "/srv/prefix");
-        EXPECT_EQ(systemFolder(), "/srv/prefix/drive_c/windows/system32");
-    }
-    for (const char* unset : {static_cast<const char*>(nullptr), ""}) {
-        const ScopedEnv prefix("WINEPREFIX", unset);
-        EXPECT_EQ(systemFolder(), "/home/someone/.wine/drive_c/windows/system32");
-    }
-}
-
-// A program folder and a system folder of their own for each case.
+// A program folder and a Wine prefix of their own for each case.
 struct GameFolders {
     GameFolders()
         : program(dir.path().toStdString() + "/program/"),
-          system(dir.path().toStdString() + "/system32") {
+          prefix(dir.path().toStdString() + "/prefix"),
+          system(prefix + "/drive_c/windows/system32"),
+          syswow64(prefix + "/drive_c/windows/syswow64") {
         std::filesystem::create_directories(program);
         std::filesystem::create_directories(system);
+        std::filesystem::create_directories(syswow64);
     }
 
     // Not a Windows program, so no wine is needed to start it.
@@ -87,9 +79,18 @@ struct GameFolders {
         setModified(program + name, time);
     }
 
+    void writeWindowsGame(std::uint16_t machine) const {
+        quorl::writeFile(program + "QUORL.EXE", windowsProgramBytes(machine));
+        setModified(program + "QUORL.EXE", kVersionTime + 2);
+    }
+
+    std::optional<FoundGame> find() const { return findGame(program, prefix); }
+
     QTemporaryDir dir;
     std::string program;
+    std::string prefix;
     std::string system;
+    std::string syswow64;
 };
 
 TEST(GameCheck, NeedsANewEnoughExecutableAndItsLibrary) {
@@ -165,6 +166,24 @@ TEST(GameCheck, NeedsANewEnoughExecutableAndItsLibrary) {
              t.writeFile(t.program + "kbgm32.dll");
          },
          false},
+        {"a 32-bit game's library in syswow64",
+         [](GameFolders& t) {
+             t.writeWindowsGame(kMachineI386);
+             t.writeFile(t.syswow64 + "/kbgm32.dll");
+         },
+         true},
+        {"a 64-bit game's library only in syswow64",
+         [](GameFolders& t) {
+             t.writeWindowsGame(kMachineX8664);
+             t.writeFile(t.syswow64 + "/KBGM32.DLL");
+         },
+         false},
+        {"a 64-bit game's library in system32",
+         [](GameFolders& t) {
+             t.writeWindowsGame(kMachineX8664);
+             t.writeFile(t.system + "/KBGM32.DLL");
+         },
+         true},
         {"library beside an old executable",
          [](GameFolders& t) {
              t.writeGame(kVersionTime - 2);
@@ -177,8 +196,7 @@ TEST(GameCheck, NeedsANewEnoughExecutableAndItsLibrary) {
         GameFolders folders;
         ASSERT_TRUE(folders.dir.isValid());
         c.plant(folders);
-        EXPECT_EQ(findPlayableGame(folders.program, folders.system).has_value(), c.available)
-            << c.name;
+        EXPECT_EQ(folders.find().has_value(), c.available) << c.name;
     }
 }
 
@@ -198,24 +216,44 @@ TEST(GameCheck, GivesTheExecutableUnderTheNameItReallyHas) {
         GameFolders folders;
         for (const std::string& name : c.executables) folders.writeGame(kVersionTime + 2, name);
         folders.writeFile(folders.program + "KBGM32.DLL");
-        EXPECT_EQ(findPlayableGame(folders.program, folders.system), folders.program + c.expected);
+        const auto game = folders.find();
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->executable, folders.program + c.expected);
     }
 }
 
-TEST(GameCheck, AWindowsGameCountsOnlyWhenWineIsOnThePath) {
+TEST(GameCheck, AWindowsGameIsPlayableOnlyWithAWineThatRunsIt) {
     GameFolders folders;
-    const std::string bin = folders.dir.path().toStdString() + "/bin";
-    std::filesystem::create_directories(bin);
-    std::ofstream(folders.program + "QUORL.EXE") << "MZ";
-    folders.setModified(folders.program + "QUORL.EXE", kVersionTime + 2);
+    const std::string root = folders.dir.path().toStdString();
+    const std::string only64 = plantDebianWine(root + "/only64", false);
+    const std::string both = plantDebianWine(root + "/both", true);
+    using F = ExecutableFormat;
+    using P = StartProblem;
+    struct Row {
+        const char* name;
+        std::uint16_t machine;
+        std::string path;
+        F format;
+        P problem;
+    };
+    const Row rows[] = {
+        {"no wine", kMachineX8664, root + "/nowhere", F::windows64, P::noWine},
+        {"a 64-bit game and 64-bit wine", kMachineX8664, only64, F::windows64, P::none},
+        {"a 32-bit game and 64-bit wine", kMachineI386, only64, F::windows32, P::no32BitWine},
+        {"a 32-bit game and 32-bit wine", kMachineI386, both, F::windows32, P::none},
+    };
     folders.writeFile(folders.program + "KBGM32.DLL");
-    const ScopedEnv path("PATH", bin.c_str());
-    EXPECT_FALSE(findPlayableGame(folders.program, folders.system)) << "no wine";
-
-    const std::string wine = bin + "/wine";
-    folders.writeFile(wine);
-    ::chmod(wine.c_str(), 0755);
-    EXPECT_EQ(findPlayableGame(folders.program, folders.system), folders.program + "QUORL.EXE");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        folders.writeWindowsGame(row.machine);
+        const ScopedEnv path("PATH", row.path.c_str());
+        const auto game = folders.find();
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->executable, folders.program + "QUORL.EXE");
+        EXPECT_EQ(game->format, row.format);
+        EXPECT_EQ(game->problem, row.problem);
+        EXPECT_EQ(game->playable(), row.problem == P::none);
+    }
 }
 
 }  // namespace

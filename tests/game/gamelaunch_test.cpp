@@ -66,6 +66,9 @@ class GameLaunch : public ::testing::Test {
 
     ScratchFolder scratch{"gamelaunch_test"};
     const std::string folder = scratch.path() + "/";
+    // A prefix of the test's own, without drives unless a test makes them.
+    const std::string prefix = folder + "prefix";
+    const ScopedEnv winePrefix{"WINEPREFIX", prefix.c_str()};
     const std::string bin = folder + "bin";
     const std::string game = folder + "quorl-standin";
     const std::string record = folder + "argv";
@@ -76,9 +79,11 @@ class GameLaunch : public ::testing::Test {
     // Runs shell code as a game started for real; the words the code leaves in $found come back.
     std::vector<std::string> probe(const std::string& code) {
         DetachedProcessStarter starter;
-        starter.startDetached("/bin/sh",
-                              {"-c", "found=; " + code + "; printf '%s\\0' $found > '" + record +
-                                         ".part'; /bin/mv '" + record + ".part' '" + record + "'"});
+        starter.startDetached({"/bin/sh",
+                               {"-c", "found=; " + code + "; printf '%s\\0' $found > '" + record +
+                                          ".part'; /bin/mv '" + record + ".part' '" + record + "'"},
+                               {},
+                               {}});
         return recordedArguments(record);
     }
 };
@@ -113,7 +118,6 @@ TEST_F(GameLaunch, AWindowsProgramRunsThroughWineFromThePath) {
         const ScopedEnv path("PATH", bin.c_str());
         std::filesystem::remove(bin + "/wine");
         if (c.wineOnPath) writeStandIn(bin + "/wine", record);
-        EXPECT_EQ(canStartHere(c.executable), c.program.has_value());
         RecordingStarter starter;
         startGame(replayCommand(c.executable, "/st/b.LVX", "/st/b.DID"), starter);
         if (!c.program) {
@@ -176,6 +180,90 @@ TEST_F(GameLaunch, AWindowsGameStartsThroughTheWineOnThePathWithItsOwnName) {
         startGame(playAnotherCommand(windowsGame, "/st/a \"b\".LVX"), starter);
         EXPECT_EQ(recordedArguments(record),
                   (std::vector<std::string>{windowsGame, "/st/a \"b\".LVX"}));
+    }
+}
+
+TEST_F(GameLaunch, AWindowsGameGetsWindowsPathsAndAProgramOfThisSystemItsOwn) {
+    std::filesystem::create_directories(prefix + "/drive_c/st");
+    std::filesystem::create_directories(prefix + "/dosdevices");
+    std::filesystem::create_directory_symlink("../drive_c", prefix + "/dosdevices/c:");
+    const std::string windowsGame = folder + "QUORL.EXE";
+    writeWindowsProgram(windowsGame);
+    writeStandIn(bin + "/wine", record);
+    const ScopedEnv path("PATH", bin.c_str());
+    const std::string stage = prefix + "/drive_c/st/a.LVX";
+    const std::string replay = folder + "b.DID";  // on no drive: Z: is not in this table
+    struct Row {
+        const char* name;
+        std::string executable;
+        std::vector<std::string> arguments;
+    };
+    const Row rows[] = {
+        {"a Windows game", windowsGame, {windowsGame, "C:\\st\\a.LVX", replay}},
+        {"a program of this system", game, {stage, replay}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordingStarter starter;
+        startGame(replayCommand(row.executable, stage, replay), starter);
+        ASSERT_EQ(starter.starts.size(), 1u);
+        EXPECT_EQ(starter.starts[0].arguments, row.arguments);
+    }
+}
+
+// A stand-in that records the folder it runs in, then LANG, LC_ALL and a variable of the editor's
+// own as it sees them ("-" for an unset one).
+void writeEnvironmentStandIn(const std::string& path, const std::string& record) {
+    std::ofstream script(path);
+    script << "#!/bin/sh\n"
+           << "printf '%s\\0' \"$(/bin/pwd)\" \"${LANG--}\" \"${LC_ALL--}\" \"${QUORL_MARK--}\" > '"
+           << record << ".part'\n"
+           << "/bin/mv '" << record << ".part' '" << record << "'\n";
+    script.close();
+    ::chmod(path.c_str(), 0755);
+}
+
+TEST_F(GameLaunch, TheGameRunsInItsOwnFolderAndAWindowsGameInJapanese) {
+    // Locales from a folder of the test's own: none, or one named ja_JP.UTF-8 (glibc's C.UTF-8
+    // data under that name: what counts is that the name can be loaded).
+    const std::string noLocales = folder + "nolocales";
+    const std::string japanese = folder + "locales";
+    std::filesystem::create_directories(noLocales);
+    std::filesystem::create_directories(japanese);
+    std::filesystem::copy("/usr/lib/locale/C.utf8", japanese + "/ja_JP.UTF-8",
+                          std::filesystem::copy_options::recursive);
+    const std::string gameFolder = folder + "games/";
+    const std::string nativeGame = gameFolder + "quorl-standin";
+    const std::string windowsGame = gameFolder + "QUORL.EXE";
+    std::filesystem::create_directories(gameFolder);
+    writeEnvironmentStandIn(nativeGame, record);
+    writeWindowsProgram(windowsGame);
+    writeEnvironmentStandIn(bin + "/wine", record);
+    const ScopedEnv path("PATH", bin.c_str());
+    const ScopedEnv lang("LANG", "C");
+    const ScopedEnv all("LC_ALL", nullptr);
+    const ScopedEnv mark("QUORL_MARK", "kept");
+    struct Row {
+        const char* name;
+        std::string executable;
+        std::string locales;
+        std::string lang, all;
+    };
+    const Row rows[] = {
+        {"a program of this system", nativeGame, japanese, "C", "-"},
+        {"a Windows game without a Japanese locale", windowsGame, noLocales, "C", "-"},
+        {"a Windows game with a Japanese locale", windowsGame, japanese, "ja_JP.UTF-8",
+         "ja_JP.UTF-8"},
+    };
+    DetachedProcessStarter starter;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ScopedEnv locales("LOCPATH", row.locales.c_str());
+        startGame(testPlayCommand(row.executable, "/st/", "a.LVX"), starter);
+        EXPECT_EQ(recordedArguments(record),
+                  (std::vector<std::string>{folder + "games", row.lang, row.all, "kept"}));
+        EXPECT_STREQ(std::getenv("LANG"), "C") << "the editor's own locale changed";
+        EXPECT_EQ(std::getenv("LC_ALL"), nullptr) << "the editor's own locale changed";
     }
 }
 

@@ -8,24 +8,20 @@
 
 namespace quorl {
 
+inline void PrintTo(const ProcessCall& call, std::ostream* os) {
+    *os << call.program;
+    for (const std::string& argument : call.arguments) *os << " [" << argument << "]";
+    *os << " in [" << call.workingFolder << "]";
+    for (const std::string& entry : call.environment) *os << " " << entry;
+}
+
 // Records every start instead of starting anything.
 class RecordingStarter : public ProcessStarter {
   public:
-    struct Start {
-        std::string program;
-        std::vector<std::string> arguments;
-        bool operator==(const Start&) const = default;
-        friend void PrintTo(const Start& start, std::ostream* os) {
-            *os << start.program;
-            for (const std::string& argument : start.arguments) *os << " [" << argument << "]";
-        }
-    };
+    using Start = ProcessCall;
     std::vector<Start> starts;
 
-    void startDetached(const std::string& program,
-                       const std::vector<std::string>& arguments) override {
-        starts.push_back({program, arguments});
-    }
+    void startDetached(const ProcessCall& call) override { starts.push_back(call); }
 };
 
 }  // namespace quorl

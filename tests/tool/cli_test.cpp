@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "../support/scratchfolder.h"
 #include "stage/partcodes.h"
@@ -71,7 +73,11 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
         {"version", {"--version"}, 0, "quorl-stage 1.0\n", ""},
         {"check help", {"check", "--help"}, 0, "Usage: quorl-stage check [--json] PATH...\n", ""},
         {"info help", {"info", "-h"}, 0, "Usage: quorl-stage info [--json] PATH...\n", ""},
-        {"render help", {"render", "--help"}, 0, "Usage: quorl-stage render FILE -o OUT\n", ""},
+        {"render help",
+         {"render", "--help"},
+         0,
+         "Usage: quorl-stage render FILE -o OUT [--size N]\n",
+         ""},
         {"upgrade help", {"upgrade", "--help"}, 0, "Usage: quorl-stage upgrade FILE -o OUT\n", ""},
         {"no command", {}, 2, "", "quorl-stage: name a command"},
         {"Qt's --help-all is no option here", {"--help-all"}, 2, "", "quorl-stage: Unknown option"},
@@ -93,6 +99,26 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
          2,
          "",
          "quorl-stage: " + path("s.gif") + ": the picture is written as .bmp or .png"},
+        {"size that is no number",
+         {"render", path("s.LVX"), "-o", path("t"), "--size", "big"},
+         2,
+         "",
+         "quorl-stage: --size takes a number of pixels"},
+        {"size 0",
+         {"render", path("s.LVX"), "-o", path("t"), "--size", "0"},
+         2,
+         "",
+         "quorl-stage: --size"},
+        {"size for a BMP",
+         {"render", path("s.LVX"), "-o", path("t.BMP"), "--size", "64"},
+         2,
+         "",
+         "quorl-stage: " + path("t.BMP") + ": a picture of a given --size is a PNG"},
+        {"size for upgrade",
+         {"upgrade", path("s.LVX"), "-o", path("u.LVX"), "--size", "64"},
+         2,
+         "",
+         "quorl-stage: Unknown option 'size'"},
         {"missing file",
          {"info", path("gone.LVX")},
          2,
@@ -124,6 +150,45 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
             EXPECT_EQ(output.err, "");
         }
     }
+}
+
+// The width and height in a PNG file's header, or {0, 0} when the file is no PNG.
+std::pair<int, int> pngSize(const Bytes& file) {
+    const Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (file.size() < 24 || !std::equal(signature.begin(), signature.end(), file.begin())) {
+        return {0, 0};
+    }
+    const auto at = [&file](std::size_t i) {
+        return int(file[i]) << 24 | int(file[i + 1]) << 16 | int(file[i + 2]) << 8 | file[i + 3];
+    };
+    return {at(16), at(20)};
+}
+
+// A file manager's thumbnailer names a temporary output without an extension and a size to fit.
+TEST_F(Cli, RenderWithASizeWritesAPngThatFitsWhateverTheOutputsName) {
+    writeBytes(path("s.LVX"), stageFile(cellsWith({{0, 0, part::kEntrance}})));
+    struct Row {
+        const char* name;
+        std::string size;
+        std::string output;
+        std::pair<int, int> expected;
+    };
+    const Row rows[] = {
+        {"no extension, normal thumbnail", "128", "thumbnail-XXXXXX", {128, 85}},
+        {"odd extension, large thumbnail", "256", "t.tmp", {256, 170}},
+        {"png, smallest", "16", "small.png", {16, 10}},
+        {"larger than the picture: never enlarged", "1024", "big.PNG", {360, 240}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CommandOutput output =
+            run({"render", "--size", row.size, path("s.LVX"), "-o", path(row.output)});
+        EXPECT_EQ(output.status, 0) << output.err;
+        EXPECT_EQ(pngSize(readBytes(path(row.output))), row.expected);
+    }
+    // Without --size the picture keeps the map view's size.
+    ASSERT_EQ(run({"render", path("s.LVX"), "-o", path("full.png")}).status, 0);
+    EXPECT_EQ(pngSize(readBytes(path("full.png"))), std::make_pair(360, 240));
 }
 
 TEST_F(Cli, OutputLostOnAFullDiskIsSaidWithItsOwnErrorAndStopsThePack) {

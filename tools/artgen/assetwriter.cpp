@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "emblem.h"
+#include "fileicon.h"
 #include "glyphs.h"
 #include "partobjects.h"
 #include "partsheets.h"
@@ -99,6 +100,18 @@ void writeAssets(const QString& folder) {
     out.writeTransparent(QStringLiteral("image4.png"), emblem(32));
     out.writeTransparent(QStringLiteral("appicon.png"), emblem(64));
     out.writeResourceFile();
+}
+
+void writeDesktopIcons(const QString& folder) {
+    // The desktop's icon theme sizes; the names follow the editor's application ID.
+    AssetWriter out(folder);
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString theme = QStringLiteral("hicolor/%1x%1/").arg(size);
+        out.writeTransparent(theme + QStringLiteral("apps/org.quorl.StageEditor.png"),
+                             emblem(size));
+        out.writeTransparent(theme + QStringLiteral("mimetypes/org.quorl.StageEditor-stage.png"),
+                             stageFileIcon(size));
+    }
 }
 
 }  // namespace quorl::artgen

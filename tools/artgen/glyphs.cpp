@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kGlyph = 16;
 
+}  // namespace
+
 QImage transparentPicture(int size, double design, const std::function<void(QPainter&)>& draw) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -23,8 +25,6 @@ QImage transparentPicture(int size, double design, const std::function<void(QPai
     p.end();
     return img.convertToFormat(QImage::Format_ARGB32);
 }
-
-}  // namespace
 
 QImage glyph(const std::function<void(QPainter&)>& draw) {
     return transparentPicture(kGlyph, kGlyph, draw);

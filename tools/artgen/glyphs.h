@@ -7,6 +7,9 @@
 
 namespace quorl::artgen {
 
+// A transparent antialiased picture of size x size pixels, drawn in a design box of `design`
+// units on each side.
+QImage transparentPicture(int size, double design, const std::function<void(QPainter&)>& draw);
 // A 16 x 16 transparent button glyph or indicator, drawn in its own pixels.
 QImage glyph(const std::function<void(QPainter&)>& draw);
 void drawNoEntry(QPainter& p);

@@ -5,31 +5,53 @@
 #include <filesystem>
 
 #include "app/platform/fileisthere.h"
+#include "stage/fileextension.h"
 
 namespace quorl {
 namespace {
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
         return std::tolower(x) == std::tolower(y);
     });
 }
 
-}  // namespace
-
-std::optional<std::string> findFileIgnoringCase(const std::string& folder,
-                                                const std::string& name) {
+// As findFileIgnoringCase, with the first `exact` bytes of the name matched as they stand.
+std::optional<std::string> findFile(const std::string& folder, const std::string& name,
+                                    std::size_t exact) {
     if (FileIsThere(folder + name)) return folder + name;
+    const std::string_view head = std::string_view(name).substr(0, exact);
+    const std::string_view tail = std::string_view(name).substr(head.size());
     std::optional<std::string> found;
     std::error_code error;
     // A folder that cannot be listed, or stops listing half-way, hides what it did not show.
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string candidate = entry->path().filename().string();
-        if (!sameIgnoringCase(candidate, name) || !FileIsThere(folder + candidate)) continue;
+        if (!candidate.starts_with(head) ||
+            !sameIgnoringCase(std::string_view(candidate).substr(head.size()), tail) ||
+            !FileIsThere(folder + candidate)) {
+            continue;
+        }
         if (!found || folder + candidate < *found) found = folder + candidate;
     }
     return found;
+}
+
+}  // namespace
+
+std::optional<std::string> findFileIgnoringCase(const std::string& folder,
+                                                const std::string& name) {
+    return findFile(folder, name, 0);
+}
+
+std::string companionFile(const std::string& path, const std::string& extension) {
+    const std::string named = changeExtension(path, extension);
+    const std::size_t nameStart = named.rfind('/') + 1;  // 0 for a name without a folder
+    const std::string folder = named.substr(0, nameStart);
+    const std::string name = named.substr(nameStart);
+    return findFile(folder.empty() ? "./" : folder, name, name.size() - extension.size())
+        .value_or(named);
 }
 
 }  // namespace quorl

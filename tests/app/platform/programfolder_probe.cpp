@@ -10,9 +10,9 @@ int main() {
     quorl::SystemTimerDevice timer;
     quorl::RuntimeState runtime;
     quorl::runtimeStartup(runtime, timer);
+    const auto game = quorl::findGame(runtime.programFolder, "/nonexistent");
     std::cout << runtime.programFolder << '\n'
               << quorl::firstStageFolder(runtime.programFolder, quorl::workingFolder()) << '\n'
-              << quorl::findPlayableGame(runtime.programFolder, "/nonexistent/").has_value()
-              << '\n';
+              << (game && game->playable()) << '\n';
     quorl::runtimeExit(runtime, timer);
 }

@@ -1,0 +1,32 @@
+#include "game/startproblem.h"
+
+#include "game/wineprogram.h"
+
+namespace quorl {
+
+StartProblem startProblem(ExecutableFormat format, const std::optional<std::string>& wine) {
+    if (format == ExecutableFormat::native) return StartProblem::none;
+    if (!wine) return StartProblem::noWine;
+    if (format == ExecutableFormat::windows32 && !runs32BitPrograms(*wine)) {
+        return StartProblem::no32BitWine;
+    }
+    return StartProblem::none;
+}
+
+std::string startProblemText(StartProblem problem, ExecutableFormat format) {
+    switch (problem) {
+        case StartProblem::none:
+            return {};
+        case StartProblem::noWine:
+            return format == ExecutableFormat::windows32
+                       ? "wine が無いのでゲームを起動できません。wine と wine32:i386 "
+                         "パッケージを入れてください。"
+                       : "wine が無いのでゲームを起動できません。wine パッケージを入れてください。";
+        case StartProblem::no32BitWine:
+            return "32 ビットの wine が無いのでゲームを起動できません。wine32:i386 "
+                   "パッケージを入れてください。";
+    }
+    return {};
+}
+
+}  // namespace quorl

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/executableformat.h"
+
+namespace quorl {
+
+// What keeps a game that is here from starting.
+enum class StartProblem {
+    none,
+    noWine,       // a Windows game, and no wine on PATH
+    no32BitWine,  // a 32-bit Windows game, and the wine on PATH runs 64-bit programs only
+};
+
+// For a game of this format, with this wine (none: no wine on PATH).
+StartProblem startProblem(ExecutableFormat format, const std::optional<std::string>& wine);
+
+// The problem in one line for the user, naming the Debian packages to install; empty for none.
+std::string startProblemText(StartProblem problem, ExecutableFormat format);
+
+}  // namespace quorl

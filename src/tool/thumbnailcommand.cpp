@@ -1,0 +1,30 @@
+#include "tool/thumbnailcommand.h"
+
+#include <algorithm>
+
+#include "export/bitmapexport.h"
+#include "export/stagepicture.h"
+#include "tool/exitstatus.h"
+#include "tool/extension.h"
+#include "tool/stageconversion.h"
+
+namespace quorl {
+
+int renderThumbnail(const std::string& file, const std::string& output, int maxSide,
+                    std::ostream& err) {
+    if (hasExtensionIgnoringCase(output, ".bmp")) {
+        reportFailure(err, output, "a picture of a given --size is a PNG; do not name it .bmp");
+        return kExitFailed;
+    }
+    return convertStage(
+        file, output, err, [maxSide](const LoadedStage& stage, const std::string& out) {
+            QImage picture = stagePicture(stage.cells);
+            if (std::max(picture.width(), picture.height()) > maxSide) {
+                picture =
+                    picture.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            }
+            writePictureFile(picture, out, "PNG");
+        });
+}
+
+}  // namespace quorl
