@@ -1,10 +1,12 @@
 // quorl-stage check over a pack of 1,000 stage files, beside cat of the same files to /dev/null in
 // the same run, so that the cost of the tool shows as a ratio to merely reading the files. Both
 // run as processes, start-up included, as a script would run them; the in-process check shows
-// how much of that is start-up.
+// how much of that is start-up. Then check and info on one stage whose author name is 100 MB of a
+// sparse file, with the process's peak resident memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,26 +14,31 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "stage/partcodes.h"
 #include "stage/stagefile.h"
 #include "tool/checkcommand.h"
+#include "tool/infocommand.h"
 
 namespace quorl {
 namespace {
 
 constexpr int kPackSize = 1000;
 
+std::string newScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "toolbench.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+}
+
 // A pack of valid stages in a scratch folder, spread over ten sub-folders as authors keep them.
 class Pack {
   public:
     Pack() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "toolbench.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        mFolder = pattern;
+        mFolder = newScratchFolder();
         for (int i = 0; i < kPackSize; ++i) {
             const std::string sub = mFolder + "/part" + std::to_string(i % 10);
             std::filesystem::create_directories(sub);
@@ -106,6 +113,77 @@ void BM_CheckPackInProcess(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CheckPackInProcess)->Unit(benchmark::kMillisecond);
+
+// A 4 KB file on the disk that claims a name of 100 MB: the zeros of its sparse rest.
+class HugeNameStage {
+  public:
+    HugeNameStage() {
+        mFolder = newScratchFolder();
+        std::vector<std::uint8_t> bytes = serializeStage(CellGrid{}, {});
+        bytes.resize(296);
+        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(std::uint8_t(kLength >> shift));
+        mPath = mFolder + "/HUGE.LVX";
+        std::ofstream(mPath, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (::truncate(mPath.c_str(), off_t{300} + kLength + 4) != 0) std::abort();
+    }
+    ~HugeNameStage() { std::filesystem::remove_all(mFolder); }
+
+    const std::string& path() const { return mPath; }
+
+  private:
+    static constexpr std::uint32_t kLength = 100'000'000;
+    std::string mFolder;
+    std::string mPath;
+};
+
+const HugeNameStage& hugeNameStage() {
+    static const HugeNameStage instance;
+    return instance;
+}
+
+// Takes everything, keeps nothing: standard output sent to /dev/null, without the system calls.
+class Discard : public std::streambuf {
+  protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+void reportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void runOnHugeName(benchmark::State& state, decltype(&checkStages) command, bool json, int status) {
+    Discard discard;
+    std::ostream out(&discard);
+    for (auto _ : state) {
+        std::ostringstream err;
+        if (command({hugeNameStage().path()}, json, out, err) != status) {
+            state.SkipWithError("the command did not read the stage");
+        }
+    }
+    reportPeakMemory(state);
+}
+
+// None of the name is read: the cost of any stage file.
+void BM_CheckHugeName(benchmark::State& state) {
+    runOnHugeName(state, checkStages, false, 1);
+}
+BENCHMARK(BM_CheckHugeName)->Unit(benchmark::kMillisecond);
+
+// The first 1,000 characters only.
+void BM_InfoHugeName(benchmark::State& state) {
+    runOnHugeName(state, showStageInfo, false, 0);
+}
+BENCHMARK(BM_InfoHugeName)->Unit(benchmark::kMillisecond);
+
+// Every byte, 500 MB of JSON: the name is read once and held once.
+void BM_InfoJsonHugeName(benchmark::State& state) {
+    runOnHugeName(state, showStageInfo, true, 0);
+}
+BENCHMARK(BM_InfoJsonHugeName)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace quorl

@@ -6,6 +6,7 @@
 #include "app/platform/statefolder.h"
 #include "app/qtuserdialogs.h"
 #include "app/quorlapplication.h"
+#include "stage/filesizesignal.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime) {
 
 // The editor ignores its command line, Qt's own options included.
 int main(int argc, char** argv) {
+    quorl::ignoreFileSizeSignal();
     // The name picks the per-user folders, the lock's fallback folder among them, so it is set
     // before Qt starts. No display name: Qt would append it to every dialog's title.
     QCoreApplication::setApplicationName(QStringLiteral("quorl-editor"));

@@ -13,6 +13,7 @@
 
 #include "stage/filedescriptor.h"
 #include "stage/ioerror.h"
+#include "stage/newfilemode.h"
 #include "stage/savetarget.h"
 #include "stage/stagepath.h"
 
@@ -48,19 +49,33 @@ int openLeftover(int dirFd, const char* name) {
     return ::openat(dirFd, name, O_RDONLY | kFlags);
 }
 
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Only the user's own regular files of the name are the editor's. Anything else is never opened:
+// opening a named pipe for writing would give its reader an end of file.
+bool mayBeALeftover(const struct stat& info) {
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
 // A save killed between creating its temporary file and the rename leaves a whole copy behind;
-// only the user's own regular files of that name are the editor's, and only those no save of this
-// or another process is writing now.
+// it is removed unless a save of this or another process is writing it now.
 void removeLeftovers(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;  // the save itself reports what is wrong with the folder
     const int dirFd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         if (!isTemporaryName(entry->d_name)) continue;
+        struct stat named {};
+        if (::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !mayBeALeftover(named)) {
+            continue;
+        }
         const FileDescriptor file(openLeftover(dirFd, entry->d_name));
-        struct stat info {};
-        if (file.get() >= 0 && ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) &&
-            info.st_uid == ::geteuid() && !heldByALiveSave(file.get())) {
+        struct stat opened {};
+        if (file.get() >= 0 && ::fstat(file.get(), &opened) == 0 && sameFile(named, opened) &&
+            mayBeALeftover(opened) && !heldByALiveSave(file.get())) {
             ::unlinkat(dirFd, entry->d_name, 0);
         }
     }
@@ -88,39 +103,52 @@ bool pathStillNames(const std::string& path, int fd) {
     struct stat opened {
     }, named{};
     return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+           sameFile(opened, named);
 }
 
-// Created like any new file (mode 0666 less the umask), never over an existing one, and locked
-// against the cleanup of other saves. nullopt when the folder takes no new file.
-std::optional<Temporary> createTemporary(const std::string& folder) {
-    for (;;) {
+// 0, or the errno of the failure.
+int lockWithoutWaiting(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+// New names tried before a save gives up. A name fails when it is taken, when the cleanup of
+// another save removed the new file, or when another process locked it first.
+constexpr int kNameAttempts = 100;
+
+// Created never over an existing file, with mode 0600 until it is written, and locked against
+// the cleanup of other saves. nullopt when the folder takes no new file.
+std::optional<Temporary> createTemporary(const std::string& folder, const SaveCalls& calls) {
+    for (int attempt = 1;; ++attempt) {
         const std::string path = folder + std::string(kTemporaryPrefix) + randomSuffix();
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
-            if (errno == EEXIST) continue;
             if (errno == EACCES || errno == EPERM) return std::nullopt;
-            throw IoError::fromErrno(errno);
+            if (errno != EEXIST || attempt == kNameAttempts) throw IoError::fromErrno(errno);
+            continue;
         }
-        int locked = 0;
-        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        const int error = errno;
+        int error = lockWithoutWaiting(fd);
         // A file system without locks (NFS without its lock daemon, say) still takes the save. The
         // cleanup of another save may then remove this file, which only matters for two saves at
         // once in one folder there.
-        const bool noLocks = locked != 0 && (error == ENOLCK || error == EOPNOTSUPP);
-        if ((locked == 0 || noLocks) && pathStillNames(path, fd)) return Temporary{path, fd};
+        if (error == ENOLCK || error == EOPNOTSUPP) error = 0;
+        const bool stillNamed = pathStillNames(path, fd);
+        if (error == 0 && stillNamed) return Temporary{path, fd};
+        // Whoever holds the lock cannot make the save wait for it: the file is given up.
+        if (error == EWOULDBLOCK && stillNamed) ::unlink(path.c_str());
         ::close(fd);
-        if (locked != 0 && !noLocks) throw IoError::fromErrno(error);
+        if (error != 0 && error != EWOULDBLOCK) throw IoError::fromErrno(error);
+        if (attempt == kNameAttempts) throw IoError::fromErrno(error != 0 ? error : ENOENT);
     }
 }
 
 // One write() may end short without an error on a nearly full disk; the next one says why.
-void writeAll(int fd, std::span<const std::uint8_t> data) {
+void writeAll(const SaveCalls& calls, int fd, std::span<const std::uint8_t> data) {
     std::size_t done = 0;
     while (done < data.size()) {
-        const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
+        const ssize_t written = calls.write(fd, data.data() + done, data.size() - done);
         if (written < 0) {
             if (errno == EINTR) continue;
             throw IoError::fromErrno(errno);
@@ -132,16 +160,18 @@ void writeAll(int fd, std::span<const std::uint8_t> data) {
 
 // The fallback for a folder the user may not write: overwrite, then cut to the new length, so that
 // data no longer than the old needs no new room on the disk.
-void writeInPlace(const std::string& target, std::span<const std::uint8_t> data) {
-    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+void writeInPlace(const std::string& target, std::span<const std::uint8_t> data,
+                  const SaveCalls& calls) {
+    FileDescriptor file(
+        calls.open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0));
     if (file.get() < 0) throw IoError::fromErrno(errno);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
     // The name was resolved to a regular file, but another program may have swapped it since.
     if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
-    writeAll(file.get(), data);
+    writeAll(calls, file.get(), data);
     if (::ftruncate(file.get(), static_cast<off_t>(data.size())) != 0 ||
-        ::fdatasync(file.get()) != 0) {
+        calls.fdatasync(file.get()) != 0) {
         throw IoError::fromErrno(errno);
     }
     file.close();
@@ -149,7 +179,19 @@ void writeInPlace(const std::string& target, std::span<const std::uint8_t> data)
 
 }  // namespace
 
-void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data) {
+const SaveCalls& systemSaveCalls() {
+    static const SaveCalls calls{
+        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        ::write,
+        ::fchmod,
+        ::fdatasync,
+        ::rename,
+    };
+    return calls;
+}
+
+void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
+                         const SaveCalls& calls) {
     const std::string target = resolveSaveTarget(path);
     const std::string folder = splitStagePath(target).folder;
     const std::string folderToOpen = folder.empty() ? "./" : folder;
@@ -162,10 +204,10 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     }
 
     removeLeftovers(folderToOpen);
-    const std::optional<Temporary> temporary = createTemporary(folder);
+    const std::optional<Temporary> temporary = createTemporary(folder, calls);
     if (!temporary) {
         if (!exists) throw IoError::fromErrno(EACCES);
-        writeInPlace(target, data);
+        writeInPlace(target, data, calls);
         return;
     }
     // The lock lives as long as any descriptor of the open file, so a duplicate holds it past the
@@ -174,14 +216,14 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     try {
         FileDescriptor file(::dup(lock.get()));
         if (file.get() < 0) throw IoError::fromErrno(errno);
-        // The replaced file keeps its permissions, as an edit in place would.
-        if (exists && ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
-            throw IoError::fromErrno(errno);
-        }
-        writeAll(file.get(), data);
-        if (::fdatasync(file.get()) != 0) throw IoError::fromErrno(errno);
+        writeAll(calls, file.get(), data);
+        if (calls.fdatasync(file.get()) != 0) throw IoError::fromErrno(errno);
+        // Only the whole new content may be seen by those the mode lets in: a replaced file keeps
+        // its permissions, as an edit in place would, and a new one takes the umask's.
+        const mode_t mode = exists ? existing.st_mode & 07777 : newFileMode();
+        if (calls.fchmod(file.get(), mode) != 0) throw IoError::fromErrno(errno);
         file.close();
-        if (::rename(temporary->path.c_str(), target.c_str()) != 0) {
+        if (calls.rename(temporary->path.c_str(), target.c_str()) != 0) {
             throw IoError::fromErrno(errno);
         }
     } catch (...) {

@@ -22,10 +22,11 @@ class Converter {
     Converter& operator=(const Converter&) = delete;
     ~Converter() { ::iconv_close(mHandle); }
 
-    // Converts as much of `in` as it can, appending to `out`; returns false at the first
-    // sequence that cannot be converted, with `in` left at that sequence.
-    bool convert(std::string_view& in, std::string& out) {
-        char buffer[256];
+    // Converts as much of `in` as it can, handing the result to `piece` a buffer at a time, each
+    // piece whole characters; returns false at the first sequence that cannot be converted, with
+    // `in` left at that sequence.
+    bool convert(std::string_view& in, const std::function<void(std::string_view)>& piece) {
+        char buffer[4096];
         while (!in.empty()) {
             char* src = const_cast<char*>(in.data());  // iconv's signature; it does not write
             std::size_t srcLeft = in.size();
@@ -33,7 +34,7 @@ class Converter {
             std::size_t dstLeft = sizeof buffer;
             const std::size_t result = ::iconv(mHandle, &src, &srcLeft, &dst, &dstLeft);
             const int error = errno;
-            out.append(buffer, static_cast<std::size_t>(dst - buffer));
+            if (dst != buffer) piece({buffer, static_cast<std::size_t>(dst - buffer)});
             in.remove_prefix(in.size() - srcLeft);
             if (result == static_cast<std::size_t>(-1) && error != E2BIG) return false;
         }
@@ -49,13 +50,8 @@ class Converter {
 void decodeCp932(std::string_view bytes, const std::function<void(std::string_view)>& text,
                  const std::function<void(unsigned char)>& invalidByte) {
     Converter converter("UTF-8", "CP932");
-    std::string run;
     // An invalid or truncated sequence costs one byte; the bytes after it are tried afresh.
-    for (;;) {
-        run.clear();
-        const bool whole = converter.convert(bytes, run);
-        if (!run.empty()) text(run);
-        if (whole) return;
+    while (!converter.convert(bytes, text)) {
         invalidByte(static_cast<unsigned char>(bytes.front()));
         bytes.remove_prefix(1);
     }
@@ -74,7 +70,9 @@ std::optional<std::string> encodeCp932(std::string_view utf8) {
     Converter converter("CP932", "UTF-8");
     std::string bytes;
     bytes.reserve(utf8.size());
-    if (!converter.convert(utf8, bytes)) return std::nullopt;
+    if (!converter.convert(utf8, [&](std::string_view piece) { bytes.append(piece); })) {
+        return std::nullopt;
+    }
     return bytes;
 }
 

@@ -13,8 +13,9 @@ namespace quorl {
 // U+FFFD. Never throws for any input.
 std::string decodeCp932(std::string_view bytes);
 
-// The same decoding piece by piece, for callers that must show every byte: runs that decode go to
-// `text` as UTF-8, and each byte that does not decode goes to `invalidByte` on its own.
+// The same decoding piece by piece, for callers that must show every byte or cannot hold the
+// whole text at once: what decodes goes to `text` as UTF-8, a few kilobytes of whole characters
+// at a time, and each byte that does not decode goes to `invalidByte` on its own, in order.
 void decodeCp932(std::string_view bytes, const std::function<void(std::string_view)>& text,
                  const std::function<void(unsigned char)>& invalidByte);
 

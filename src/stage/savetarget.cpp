@@ -3,11 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <vector>
 
 #include "stage/ioerror.h"
-#include "stage/stagepath.h"
 
 namespace quorl {
 namespace {
@@ -38,27 +39,92 @@ std::string readLink(const std::string& path, off_t sizeHint) {
     }
 }
 
+// The path's parts, last first, for a walk that takes them from the back.
+void pushPartsReversed(std::string_view path, std::vector<std::string>& parts) {
+    std::vector<std::string> inOrder;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start) inOrder.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    parts.insert(parts.end(), inOrder.rbegin(), inOrder.rend());
+}
+
+// The folders walked so far, none of them a link, so that ".." may simply step back.
+class ResolvedFolder {
+  public:
+    explicit ResolvedFolder(bool absolute) : mAbsolute(absolute) {}
+
+    void restartAtRoot() {
+        mAbsolute = true;
+        mFolders.clear();
+    }
+    void enter(const std::string& name) { mFolders.push_back(name); }
+    void leave() {
+        if (!mFolders.empty() && mFolders.back() != "..") {
+            mFolders.pop_back();
+        } else if (!mAbsolute) {
+            mFolders.emplace_back("..");  // above where a relative path starts; "/.." is "/"
+        }
+    }
+    // Ends in '/' or is empty (the current folder).
+    std::string path() const {
+        std::string folder = mAbsolute ? "/" : "";
+        for (const std::string& name : mFolders) folder += name + '/';
+        return folder;
+    }
+
+  private:
+    bool mAbsolute;
+    std::vector<std::string> mFolders;
+};
+
 }  // namespace
 
 std::string resolveSaveTarget(const std::string& path) {
-    std::string current = path;
-    for (int links = 0;; ++links) {
+    if (path.empty()) throw IoError::fromErrno(ENOENT);
+    // A name that ends in '/' or in a "." or ".." part stands for a folder.
+    if (path.back() == '/') throw IoError::fromErrno(EISDIR);
+    ResolvedFolder folder(path.front() == '/');
+    std::vector<std::string> pending;
+    pushPartsReversed(path, pending);
+    int links = 0;
+    while (!pending.empty()) {
+        const std::string part = std::move(pending.back());
+        pending.pop_back();
+        const bool last = pending.empty();
+        if (part == "." || part == "..") {
+            if (last) throw IoError::fromErrno(EISDIR);
+            if (part == "..") folder.leave();
+            continue;
+        }
+        const std::string here = folder.path() + part;
         struct stat entry {};
-        if (::lstat(current.c_str(), &entry) != 0) {
-            if (errno == ENOENT) return current;  // a new file, or one a dangling link names
+        if (::lstat(here.c_str(), &entry) != 0) {
+            if (errno == ENOENT && last) return here;  // a new file, or one a dangling link names
             throw IoError::fromErrno(errno);
         }
-        if (S_ISDIR(entry.st_mode)) throw IoError::fromErrno(EISDIR);
-        if (S_ISREG(entry.st_mode)) return current;
-        // A save would put a regular file in place of a pipe, a device or a socket.
-        if (!S_ISLNK(entry.st_mode)) throw IoError::fromErrno(EACCES);
-
-        if (links == kMaxLinks) throw IoError::fromErrno(ELOOP);
-        const std::string folder = splitStagePath(current).folder;
-        if (!mayFollow(entry, folder)) throw IoError::fromErrno(EACCES);
-        const std::string target = readLink(current, entry.st_size);
-        current = !target.empty() && target.front() == '/' ? target : folder + target;
+        if (S_ISLNK(entry.st_mode)) {
+            if (++links > kMaxLinks) throw IoError::fromErrno(ELOOP);
+            if (!mayFollow(entry, folder.path())) throw IoError::fromErrno(EACCES);
+            const std::string target = readLink(here, entry.st_size);
+            if (target.empty()) throw IoError::fromErrno(ENOENT);
+            if (target.front() == '/') folder.restartAtRoot();
+            // A link to "folder/" or "." names a folder, as the path's own would.
+            if (last && (target.back() == '/')) throw IoError::fromErrno(EISDIR);
+            pushPartsReversed(target, pending);
+            continue;
+        }
+        if (last) {
+            if (S_ISDIR(entry.st_mode)) throw IoError::fromErrno(EISDIR);
+            // A save would put a regular file in place of a pipe, a device or a socket.
+            if (!S_ISREG(entry.st_mode)) throw IoError::fromErrno(EACCES);
+            return here;
+        }
+        if (!S_ISDIR(entry.st_mode)) throw IoError::fromErrno(ENOTDIR);
+        folder.enter(part);
     }
+    throw IoError::fromErrno(EISDIR);  // not reached: the last part returns or throws
 }
 
 }  // namespace quorl

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 #include "stage/filedescriptor.h"
@@ -26,8 +27,7 @@ constexpr std::int32_t kNotCentred = -1;
 constexpr std::int32_t kEndMark = -1;
 constexpr std::uint32_t kDifficultyCount = 6;
 constexpr int kNormalDifficulty = 2;
-// The header and the cells, then the name length; the name follows at kNameOffset.
-constexpr std::size_t kNameLengthOffset = 296;
+// The header, the cells and the name's length; the name follows.
 constexpr std::size_t kNameOffset = 300;
 
 std::uint32_t uint32At(std::span<const std::uint8_t> bytes, std::size_t offset) {
@@ -54,13 +54,6 @@ class ByteReader {
 
     std::int32_t readInt32() { return static_cast<std::int32_t>(readUint32()); }
 
-    std::string readString(std::size_t length) {
-        require(length);
-        const auto* first = reinterpret_cast<const char*>(mBytes.data() + mPosition);
-        mPosition += length;
-        return std::string(first, length);
-    }
-
   private:
     void require(std::size_t count) const {
         if (count > mBytes.size() - mPosition) throw IoError::readPastEnd();
@@ -77,15 +70,10 @@ void appendInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
     }
 }
 
-// Reads count bytes at the file's current offset to the end of out; a file that ends first (it
-// may have shrunk since its size was taken) is the read-past-end error.
-void readExactly(int fd, std::vector<std::uint8_t>& out, std::size_t count) {
-    std::size_t done = out.size();
-    try {
-        out.resize(done + count);
-    } catch (const std::bad_alloc&) {
-        throw IoError::fromErrno(ENOMEM);
-    }
+// Reads out.size() bytes at the file's current offset into out; a file that ends first (it may
+// have shrunk since its size was taken) is the read-past-end error.
+void readExactly(int fd, std::span<std::uint8_t> out) {
+    std::size_t done = 0;
     while (done < out.size()) {
         const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
         if (got < 0) {
@@ -97,6 +85,15 @@ void readExactly(int fd, std::vector<std::uint8_t>& out, std::size_t count) {
     }
 }
 
+// Room for a name as long as a file may claim; a failure is the user's error for this file.
+std::string nameOfLength(std::size_t length) {
+    try {
+        return std::string(length, '\0');
+    } catch (const std::bad_alloc&) {
+        throw IoError::fromErrno(ENOMEM);
+    }
+}
+
 // Sizes between the legacy ones select the next larger layout and then fail at the end of the file.
 StageLayout layoutOfSize(std::uint64_t size) {
     if (size > kFullLegacySize) return StageLayout::current;
@@ -105,10 +102,10 @@ StageLayout layoutOfSize(std::uint64_t size) {
     return StageLayout::legacy266;
 }
 
-// The layout follows the file's size; bytes holds its beginning, as much as the layout reads, and
-// of the name at most nameLimit bytes.
+// The layout follows the file's size; bytes holds its beginning, as much as the layout reads. The
+// name is left to the caller: its length is checked against the file's size and returned.
 LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
-                        const CellGrid& current, std::size_t nameLimit) {
+                        const CellGrid& current) {
     const int lastRow = size == kShortLegacySize ? kMaxRow - 1 : kMaxRow;
     const int lastColumn = size > kNarrowLegacySize ? kMaxColumn : kMaxColumn - 1;
     const bool hasHeader = size > kFullLegacySize;
@@ -128,13 +125,13 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
         }
     }
     if (hasHeader) {
-        const std::int32_t length = reader.readInt32();
         // A negative length can only come from a damaged file; it is reported like a short one.
-        // The length is checked against the file, not the bytes at hand: they may hold less of it.
+        const std::int32_t length = reader.readInt32();
         if (length < 0 || static_cast<std::uint64_t>(length) > size - kNameOffset) {
             throw IoError::readPastEnd();
         }
-        stage.authorName = reader.readString(std::min(static_cast<std::size_t>(length), nameLimit));
+        stage.authorName.emplace();
+        stage.authorNameLength = static_cast<std::size_t>(length);
     } else {
         stage.cells.set(lastColumn, lastRow - 1, part::kLegacyMarker);
     }
@@ -149,7 +146,12 @@ StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttrib
 }
 
 LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current) {
-    return decodeStage(bytes, bytes.size(), current, std::numeric_limits<std::size_t>::max());
+    LoadedStage stage = decodeStage(bytes, bytes.size(), current);
+    if (stage.authorName) {
+        const auto* name = reinterpret_cast<const char*>(bytes.data() + kNameOffset);
+        stage.authorName->assign(name, stage.authorNameLength);
+    }
+    return stage;
 }
 
 std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes) {
@@ -184,17 +186,16 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current, std:
     // Only the header, the cells and the name are ever used, however big the file is: reading
     // them alone keeps the cost of any file to the order of its useful bytes.
     const auto size = static_cast<std::uint64_t>(info.st_size);
-    std::vector<std::uint8_t> bytes;
-    readExactly(file.get(), bytes,
-                static_cast<std::size_t>(std::min<std::uint64_t>(size, kNameOffset)));
-    if (size > kFullLegacySize && bytes.size() == kNameOffset) {
-        const auto length = static_cast<std::int32_t>(uint32At(bytes, kNameLengthOffset));
-        // A damaged length is left for the decoder to report; nothing is read or allocated for it.
-        if (length > 0 && static_cast<std::uint64_t>(length) <= size - kNameOffset) {
-            readExactly(file.get(), bytes, std::min(static_cast<std::size_t>(length), nameLimit));
-        }
+    std::vector<std::uint8_t> head(
+        static_cast<std::size_t>(std::min<std::uint64_t>(size, kNameOffset)));
+    readExactly(file.get(), head);
+    LoadedStage stage = decodeStage(head, size, current);
+    if (stage.authorName) {
+        *stage.authorName = nameOfLength(std::min(stage.authorNameLength, nameLimit));
+        readExactly(file.get(), std::span(reinterpret_cast<std::uint8_t*>(stage.authorName->data()),
+                                          stage.authorName->size()));
     }
-    return decodeStage(bytes, size, current, nameLimit);
+    return stage;
 }
 
 }  // namespace quorl

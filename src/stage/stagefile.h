@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -28,6 +29,9 @@ struct LoadedStage {
     int difficulty = 2;
     std::optional<bool> centred;
     std::optional<std::string> authorName;
+    // The name's whole length in the file, which authorName falls short of only when the reader
+    // was asked for less of it.
+    std::size_t authorNameLength = 0;
 };
 
 // The attributes the window shows after a load, given those it showed before.
@@ -42,14 +46,17 @@ LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& 
 // The current format: 16-byte header, the 280 cells in storage order, the name, the end mark.
 std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes);
 
+constexpr std::size_t kWholeAuthorName = std::numeric_limits<std::size_t>::max();
+
 // Reads and decodes the file at path: the layout from the opened file's size, then only the bytes
 // that layout uses (at most the first 300 and the name), so that a huge file costs no more than
-// its useful bytes. File-system failures throw IoError.
+// its useful bytes. File-system failures throw IoError, a name too big for the memory as well.
 //
 // `nameLimit` keeps only the name's first bytes, and reads no more of it: a preview needs no more
-// than the name box shows, however long the name. The verdict stays the full load's: a name
-// length that does not fit the file fails as before.
+// than the name box shows, and quorl-stage's check none of it, however long the name. The verdict
+// stays the full load's: a name length that does not fit the file fails as before, and
+// authorNameLength gives the whole length.
 LoadedStage readStageFile(const std::string& path, const CellGrid& current,
-                          std::size_t nameLimit = std::numeric_limits<std::size_t>::max());
+                          std::size_t nameLimit = kWholeAuthorName);
 
 }  // namespace quorl

@@ -1,36 +1,81 @@
 #include "tool/authorname.h"
 
 #include "stage/cp932.h"
+#include "tool/terminaltext.h"
 
 namespace quorl {
 namespace {
 
-void appendByteEscape(std::string& out, unsigned char byte) {
-    constexpr char kHex[] = "0123456789ABCDEF";
-    out += "\\x";
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0x0F];
+constexpr std::size_t kPieceSize = 4096;
+
+bool startsACharacter(unsigned char byte) {
+    return (byte & 0xC0) != 0x80;
 }
 
-}  // namespace
-
-std::string shownAuthorName(std::string_view cp932) {
+// Shows the name's characters until `limit` of them are shown; true when any were left over.
+bool showCharacters(std::string_view cp932, std::size_t limit,
+                    const std::function<void(std::string_view)>& piece) {
+    std::size_t count = 0;
+    bool more = false;
     std::string shown;
+    auto passOn = [&] {
+        piece(shown);
+        shown.clear();
+    };
     decodeCp932(
         cp932,
         [&](std::string_view text) {
             for (const char c : text) {
                 const auto byte = static_cast<unsigned char>(c);
+                if (startsACharacter(byte)) {
+                    if (count == limit) {
+                        more = true;
+                        break;
+                    }
+                    ++count;
+                }
                 if (c == '\\') {
                     shown += "\\\\";
-                } else if (byte < 0x20 || byte == 0x7F) {
+                } else if (isControlByte(byte)) {
                     appendByteEscape(shown, byte);
                 } else {
                     shown += c;
                 }
             }
+            if (!shown.empty()) passOn();
         },
-        [&](unsigned char byte) { appendByteEscape(shown, byte); });
+        [&](unsigned char byte) {
+            if (count == limit) {
+                more = true;
+                return;
+            }
+            ++count;
+            appendByteEscape(shown, byte);
+            if (shown.size() >= kPieceSize) passOn();
+        });
+    if (!shown.empty()) passOn();
+    return more;
+}
+
+}  // namespace
+
+void showAuthorName(std::string_view cp932, const std::function<void(std::string_view)>& piece) {
+    showCharacters(cp932, SIZE_MAX, piece);
+}
+
+std::string shownAuthorName(std::string_view cp932) {
+    std::string shown;
+    showAuthorName(cp932, [&](std::string_view piece) { shown += piece; });
+    return shown;
+}
+
+std::string shortenedAuthorName(std::string_view beginning, std::size_t length) {
+    std::string shown;
+    const bool more = showCharacters(beginning, kShortNameCharacters,
+                                     [&](std::string_view piece) { shown += piece; });
+    if (more || beginning.size() < length) {
+        shown += "… (" + std::to_string(length) + " bytes)";
+    }
     return shown;
 }
 

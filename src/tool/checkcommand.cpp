@@ -6,6 +6,7 @@
 #include "tool/exitstatus.h"
 #include "tool/jsonline.h"
 #include "tool/packreader.h"
+#include "tool/terminaltext.h"
 
 namespace quorl {
 
@@ -13,7 +14,8 @@ int checkStages(const std::vector<std::string>& paths, bool json, std::ostream& 
                 std::ostream& err) {
     bool anyBroken = false;
     const bool allRead =
-        readPack(paths, json, out, err,
+        // The rules need the cells alone: however long an author name, none of it is read.
+        readPack(paths, json, 0, out, err,
                  [&](std::ostream& fileOut, const std::string& path, const LoadedStage& stage) {
                      const PlacementCounts counts = countPlacements(stage.cells);
                      const PlacementTicks ticks = placementTicks(counts);
@@ -36,7 +38,7 @@ int checkStages(const std::vector<std::string>& paths, bool json, std::ostream& 
                                         .text()
                                  << '\n';
                      } else if (broken) {
-                         fileOut << path << ": " << brokenText << '\n';
+                         fileOut << terminalText(path) << ": " << brokenText << '\n';
                      }
                  });
     if (!allRead) return kExitFailed;

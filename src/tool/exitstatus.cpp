@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "stage/ioerror.h"
+#include "tool/terminaltext.h"
 
 namespace quorl {
 namespace {
@@ -15,10 +16,10 @@ const int kFailureSaid = std::ios_base::xalloc();
 }  // namespace
 
 void reportFailure(std::ostream& err, std::string_view path, std::string_view text) {
-    err << "quorl-stage: " << path << ": " << text << '\n';
+    err << "quorl-stage: " << terminalText(path) << ": " << terminalText(text) << '\n';
 }
 
-bool outputWritten(std::ostream& out, std::ostream& err) {
+bool outputWritten(std::ostream& out, std::ostream& err, int writeError) {
     if (out.iword(kFailureSaid) != 0) return false;
     // A write that failed already left its error number; otherwise the flush gives it.
     if (out) {
@@ -26,7 +27,7 @@ bool outputWritten(std::ostream& out, std::ostream& err) {
         out.flush();
     }
     if (out) return true;
-    const int error = errno;
+    const int error = writeError != 0 ? writeError : errno;
     reportFailure(err, "standard output", IoError::fromErrno(error != 0 ? error : EIO).what());
     out.iword(kFailureSaid) = 1;
     return false;

@@ -10,6 +10,7 @@
 #include "tool/exitstatus.h"
 #include "tool/jsonline.h"
 #include "tool/packreader.h"
+#include "tool/terminaltext.h"
 
 namespace quorl {
 namespace {
@@ -62,7 +63,7 @@ std::string unpickableJson(const std::vector<UnpickableCode>& codes) {
 
 void writeText(std::ostream& out, const std::string& path, const LoadedStage& stage,
                const PlacementCounts& counts, const std::vector<UnpickableCode>& codes) {
-    out << path << '\n';
+    out << terminalText(path) << '\n';
     out << "  layout: " << layoutName(stage.layout) << '\n';
     out << "  difficulty: " << kDifficultyNames[stage.difficulty] << '\n';
     out << "  centring: "
@@ -70,7 +71,9 @@ void writeText(std::ostream& out, const std::string& path, const LoadedStage& st
             : *stage.centred ? "on"
                              : "off")
         << '\n';
-    out << "  author: " << (stage.authorName ? shownAuthorName(*stage.authorName) : "not stored")
+    out << "  author: "
+        << (stage.authorName ? shortenedAuthorName(*stage.authorName, stage.authorNameLength)
+                             : "not stored")
         << '\n';
     out << "  entrances: " << counts.entrances << '\n';
     out << "  exits and exit walls: " << counts.exits << '\n';
@@ -86,7 +89,10 @@ void writeJson(std::ostream& out, const std::string& path, const LoadedStage& st
         .add("difficulty", kDifficultyNames[stage.difficulty])
         .add("centring", stage.centred);
     if (stage.authorName) {
-        line.add("author", shownAuthorName(*stage.authorName));
+        // The whole name, however long: it goes out as it is shown, never held a second time.
+        line.addPieces("author", out, [&](const std::function<void(std::string_view)>& piece) {
+            showAuthorName(*stage.authorName, piece);
+        });
     } else {
         line.addNull("author");
     }
@@ -115,7 +121,8 @@ std::vector<UnpickableCode> unpickableCodes(const CellGrid& cells) {
 int showStageInfo(const std::vector<std::string>& paths, bool json, std::ostream& out,
                   std::ostream& err) {
     const bool allRead =
-        readPack(paths, json, out, err,
+        // Text shows a long name's beginning only; JSON gives every byte.
+        readPack(paths, json, json ? kWholeAuthorName : kShortNameBytes, out, err,
                  [&](std::ostream& fileOut, const std::string& path, const LoadedStage& stage) {
                      const PlacementCounts counts = countPlacements(stage.cells);
                      const std::vector<UnpickableCode> codes = unpickableCodes(stage.cells);

@@ -13,10 +13,8 @@ void appendUnicodeEscape(std::string& out, unsigned code) {
     out += buffer;
 }
 
-}  // namespace
-
-std::string jsonString(std::string_view bytes) {
-    std::string out = "\"";
+// The JSON form of bytes inside a string's quotes.
+void appendJsonText(std::string& out, std::string_view bytes) {
     while (!bytes.empty()) {
         const std::size_t length = utf8SequenceLength(bytes);
         const auto byte = static_cast<unsigned char>(bytes.front());
@@ -39,11 +37,19 @@ std::string jsonString(std::string_view bytes) {
         }
         bytes.remove_prefix(length);
     }
+}
+
+}  // namespace
+
+std::string jsonString(std::string_view bytes) {
+    std::string out = "\"";
+    appendJsonText(out, bytes);
     return out + "\"";
 }
 
 void JsonLine::addKey(std::string_view key) {
-    if (mText.size() > 1) mText += ',';
+    if (mHasFields) mText += ',';
+    mHasFields = true;
     mText += jsonString(key);
     mText += ':';
 }
@@ -71,6 +77,20 @@ JsonLine& JsonLine::addNull(std::string_view key) {
 JsonLine& JsonLine::addRaw(std::string_view key, std::string_view json) {
     addKey(key);
     mText += json;
+    return *this;
+}
+
+JsonLine& JsonLine::addPieces(std::string_view key, std::ostream& out, const Pieces& pieces) {
+    addKey(key);
+    out << mText << '"';
+    mText.clear();
+    std::string escaped;
+    pieces([&](std::string_view piece) {
+        escaped.clear();
+        appendJsonText(escaped, piece);
+        out << escaped;
+    });
+    out << '"';
     return *this;
 }
 

@@ -4,11 +4,13 @@
 #include <exception>
 #include <iostream>
 
+#include "stage/filesizesignal.h"
 #include "tool/argumentbytes.h"
 #include "tool/checkcommand.h"
 #include "tool/exitstatus.h"
 #include "tool/infocommand.h"
 #include "tool/rendercommand.h"
+#include "tool/terminaltext.h"
 #include "tool/thumbnailcommand.h"
 #include "tool/upgradecommand.h"
 
@@ -54,7 +56,8 @@ constexpr Command kCommands[] = {
 // A command-line mistake: the text, and where to read how it goes.
 int fail(const QString& text, const QString& command = {}) {
     const QString helpCommand = command.isEmpty() ? QString() : command + QLatin1Char(' ');
-    std::cerr << "quorl-stage: " << text.toStdString() << "\nTry 'quorl-stage "
+    // The text may quote an argument, control bytes and all.
+    std::cerr << "quorl-stage: " << terminalText(argumentBytes(text)) << "\nTry 'quorl-stage "
               << helpCommand.toStdString() << "--help'.\n";
     return kExitFailed;
 }
@@ -166,11 +169,12 @@ int runTool(int argc, char** argv) {
 }  // namespace quorl
 
 int main(int argc, char** argv) {
+    quorl::ignoreFileSizeSignal();
     int status = quorl::kExitFailed;
     try {
         status = quorl::runTool(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "quorl-stage: " << error.what() << '\n';
+        std::cerr << "quorl-stage: " << quorl::terminalText(error.what()) << '\n';
     }
     return quorl::flushStandardOutput(status, std::cerr);
 }

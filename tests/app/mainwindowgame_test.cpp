@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QMouseEvent>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +21,7 @@
 #include "app/mainwindow.h"
 #include "export/bitmapexport.h"
 #include "game/startproblem.h"
+#include "stage/filesizesignal.h"
 #include "stage/stagefile.h"
 
 namespace quorl {
@@ -546,28 +549,71 @@ TEST_F(GameWindowTest, TheBitmapReplacesAnEarlierOneWhateverTheCaseOfItsExtensio
     }
 }
 
+// Limits the size of the files this process writes (ulimit -f) for the life of the scope, with
+// the file-size signal ignored as the editor's main() ignores it.
+class ScopedFileSizeLimit {
+  public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        ignoreFileSizeSignal();
+        ::getrlimit(RLIMIT_FSIZE, &mOld);
+        const rlimit limit{bytes, mOld.rlim_max};
+        mSet = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~ScopedFileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &mOld); }
+    bool set() const { return mSet; }
+
+  private:
+    rlimit mOld{};
+    bool mSet = false;
+};
+
 TEST_F(GameWindowTest, AFailedBitmapWriteShowsTheErrorAndKeepsTheEarlierBitmap) {
     load("s1.LVX");
-    std::ofstream(stageFolder + "s1.BMP") << "an older picture";
-    ASSERT_EQ(::chmod(stages.path().c_str(), 0555), 0);
-    {
-        const ScopedFileSystemUser nobody;
-        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+    const auto click = [&] { QTest::mouseClick(window.BitBtn1, Qt::LeftButton); };
+    struct Row {
+        const char* name;
+        std::function<void()> failingClick;
+        std::string error;
+    };
+    const Row rows[] = {
+        {"a folder the user may not write: nothing can be opened",
+         [&] {
+             ASSERT_EQ(::chmod(stages.path().c_str(), 0555), 0);
+             {
+                 const ScopedFileSystemUser nobody;
+                 click();
+             }
+             ASSERT_EQ(::chmod(stages.path().c_str(), 0755), 0);
+         },
+         "ファイルへのアクセスが拒否されました"},
+        // Far less than the picture's 259,254 bytes, far more than the earlier file's.
+        {"a file-size limit: the write stops part-way",
+         [&] {
+             const ScopedFileSizeLimit limit(4096);
+             ASSERT_TRUE(limit.set());
+             click();
+         },
+         "I/O エラー (" + std::to_string(EFBIG) + ")"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::ofstream(stageFolder + "s1.BMP") << "an older picture";
+        dialogs.errors.clear();
+        row.failingClick();
+        ASSERT_EQ(dialogs.errors.size(), 1u);
+        EXPECT_EQ(dialogs.errors[0], QString::fromStdString(row.error));
+        EXPECT_EQ(readText(stageFolder + "s1.BMP"), "an older picture");
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(stages.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"other.LVX", "s1.BMP", "s1.LVX", "stage"}));
+        // The editor runs on: the stage is as it was and the next command works.
+        EXPECT_EQ(window.state().fileName, "s1.LVX");
+        click();
+        EXPECT_TRUE(BmpFile(stageFolder + "s1.BMP").hasHeaders());
     }
-    ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(dialogs.errors[0], QString::fromUtf8("ファイルへのアクセスが拒否されました"));
-    EXPECT_EQ(readText(stageFolder + "s1.BMP"), "an older picture");
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(stages.path())) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"other.LVX", "s1.BMP", "s1.LVX", "stage"}));
-    // The editor runs on: the stage is as it was and the next command works.
-    EXPECT_EQ(window.state().fileName, "s1.LVX");
-    ASSERT_EQ(::chmod(stages.path().c_str(), 0755), 0);
-    QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
-    EXPECT_TRUE(BmpFile(stageFolder + "s1.BMP").hasHeaders());
 }
 
 }  // namespace

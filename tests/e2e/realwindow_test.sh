@@ -44,8 +44,9 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# Every start gets the default file-size signal, whatever this script was given.
 start_editor() {
-    "$editor" "$@" >>"$work/editor.log" 2>&1 &
+    env --default-signal=XFSZ "$editor" "$@" >>"$work/editor.log" 2>&1 &
     editor_pids+=($!)
 }
 
@@ -119,7 +120,12 @@ place=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute
 [[ $place == 282,101 ]] || fail "window with Qt options on the command line is at $place, not 282,101"
 check_black_map "$window"
 
-# (e) an editor killed with unsaved work leaves its recovery copy, and the next start offers it in
+# (e) a save past the file-size limit (ulimit -f) is an error the window shows, not the end of the
+# editor and its unsaved stage: the signal the system sends then is ignored.
+ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/${editor_pids[-1]}/status")
+(( (16#$ignored >> ($(kill -l XFSZ) - 1)) & 1 )) || fail "the editor does not ignore SIGXFSZ (SigIgn: $ignored)"
+
+# (f) an editor killed with unsaved work leaves its recovery copy, and the next start offers it in
 # its question box: はい (Return, the default) brings the painted cell back. The floor (part 4)
 # is picked in the palette at +53+279 and painted on cell (1, 1) of the map view.
 copy=$HOME/.local/state/quorl-editor/unsaved-session
@@ -154,7 +160,7 @@ for _ in $(seq 100); do
 done
 [[ $restored != 0 ]] || fail "cell (1, 1) is black after はい: the session was not restored"
 
-# (f) a second start while the copy is there leaves it exactly as it was.
+# (g) a second start while the copy is there leaves it exactly as it was.
 before=$(stat -c '%i %s %Y' "$copy")$(sha256sum <"$copy")
 second_start
 [[ $(stat -c '%i %s %Y' "$copy")$(sha256sum <"$copy") == "$before" ]] ||

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,13 +14,17 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 
+#include "../support/childprocess.h"
 #include "../support/scratchfolder.h"
+#include "stage/filesizesignal.h"
 #include "stage/ioerror.h"
 
 namespace quorl {
@@ -27,7 +33,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* kAccessDenied = "ファイルへのアクセスが拒否されました";
-constexpr uid_t kNobody = 65534;
 
 Bytes readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -58,36 +63,49 @@ std::string writeError(const std::string& path, const Bytes& data) {
     }
 }
 
-// Runs body in a child process and hands back what it returned, so that the child can change its
-// user or its limits without touching the test process.
-std::string runInChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        const std::string result = body();
-        const bool sent = ::write(fds[1], result.data(), result.size()) == ssize_t(result.size());
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(fds[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, got);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed";
+std::string writeErrorAsOrdinaryUser(const std::string& path, const Bytes& data) {
+    return runAsOrdinaryUser([&] { return writeError(path, data); });
 }
 
-// Root may write anything, so the permission cases run as nobody in a child when the test is root.
-std::string writeErrorAsOrdinaryUser(const std::string& path, const Bytes& data) {
-    if (::geteuid() != 0) return writeError(path, data);
-    return runInChild([&] {
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return std::string("setuid failed");
-        return writeError(path, data);
-    });
+// The system's calls, each noted in `log` as the writer makes it: the mode a written file has at
+// that moment, the mode it is given, whether the file synced is the one written, the rename.
+SaveCalls recordingCalls(std::string& log) {
+    auto note = [&log](const std::string& step) { log += (log.empty() ? "" : ", ") + step; };
+    auto modeOf = [](int fd) {
+        struct stat info {};
+        ::fstat(fd, &info);
+        return info.st_mode & 07777;
+    };
+    auto octal = [](mode_t mode) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%o", unsigned(mode));
+        return std::string(text);
+    };
+    auto written = std::make_shared<ino_t>(0);
+    const SaveCalls& system = systemSaveCalls();
+    SaveCalls calls = system;
+    calls.write = [=, &system](int fd, const void* data, std::size_t size) {
+        struct stat info {};
+        ::fstat(fd, &info);
+        *written = info.st_ino;
+        note("write " + octal(modeOf(fd)));
+        return system.write(fd, data, size);
+    };
+    calls.fchmod = [=, &system](int fd, mode_t mode) {
+        note("mode " + octal(mode));
+        return system.fchmod(fd, mode);
+    };
+    calls.fdatasync = [=, &system](int fd) {
+        struct stat info {};
+        ::fstat(fd, &info);
+        note(info.st_ino == *written ? "sync" : "sync of another file");
+        return system.fdatasync(fd);
+    };
+    calls.rename = [=, &system](const char* from, const char* to) {
+        note("rename");
+        return system.rename(from, to);
+    };
+    return calls;
 }
 
 class AtomicWrite : public ::testing::Test {
@@ -145,6 +163,91 @@ TEST_F(AtomicWrite, ANewFileTakesTheUmaskAndAReplacedOneKeepsItsMode) {
     writeFileAtomically(path, mOld);
     EXPECT_EQ(modeOf(path), 0604u);
     ::umask(umask);
+}
+
+TEST_F(AtomicWrite, NewBytesStayPrivateUntilWholeAndReachTheDiskBeforeTheirName) {
+    // Whatever the file's mode will be, nobody else may read the new bytes before all are there;
+    // and a crash after the rename must not find the new name without its data.
+    const std::string readable = makeOldFile(mFolder + "/readable");
+    ASSERT_EQ(::chmod(readable.c_str(), 0604), 0);
+    const std::string secret = makeOldFile(mFolder + "/private");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    const std::string folder = mFolder + "/read-only folder";
+    const std::string inPlace = makeOldFile(folder);
+    ASSERT_EQ(::chmod(inPlace.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    struct Row {
+        const char* name;
+        std::string path;
+        bool asOrdinaryUser;
+        std::string log;
+    };
+    const Row rows[] = {
+        {"a new file", mFolder + "/new.LVX", false, "write 600, sync, mode 644, rename"},
+        {"a replaced file others may read", readable, false, "write 600, sync, mode 604, rename"},
+        {"a replaced private file", secret, false, "write 600, sync, mode 600, rename"},
+        // Nothing new is made here: the file keeps its own mode throughout.
+        {"in place", inPlace, true, "write 666, sync"},
+    };
+    const mode_t umask = ::umask(022);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto save = [&] {
+            std::string log;
+            writeFileAtomically(row.path, mNew, recordingCalls(log));
+            return log;
+        };
+        EXPECT_EQ(row.asOrdinaryUser ? runAsOrdinaryUser(save) : save(), row.log);
+        EXPECT_EQ(readBytes(row.path), mNew);
+    }
+    ::umask(umask);
+}
+
+TEST_F(AtomicWrite, ATemporaryFileAnotherProcessLockedIsGivenUpWithoutWaiting) {
+    // Another process opens the save's new file and takes its lock before the save does; a save
+    // that waited for the lock would wait as long as that process likes.
+    const std::string path = makeOldFile(mFolder + "/contested");
+    const std::string result = runInChild([&] {
+        ::alarm(20);  // a save that waits fails the test instead of stalling it
+        pid_t locker = -1;
+        int created = 0;
+        SaveCalls calls = systemSaveCalls();
+        calls.open = [&](const char* name, int flags, mode_t mode) {
+            const int fd = systemSaveCalls().open(name, flags, mode);
+            if (fd < 0 || !(flags & O_CREAT) || ++created > 1) return fd;
+            int locked[2];
+            if (::pipe(locked) != 0) return fd;
+            locker = ::fork();
+            if (locker == 0) {
+                // Gone with the save's process, which the alarm may end.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                const int theirs = ::open(name, O_RDONLY | O_CLOEXEC);
+                if (theirs < 0 || ::flock(theirs, LOCK_EX) != 0) ::_exit(1);
+                (void)!::write(locked[1], "L", 1);
+                ::pause();
+                ::_exit(0);
+            }
+            char byte = 0;
+            (void)!::read(locked[0], &byte, 1);
+            ::close(locked[0]);
+            ::close(locked[1]);
+            return fd;
+        };
+        std::string error;
+        try {
+            writeFileAtomically(path, mNew, calls);
+        } catch (const IoError& e) {
+            error = e.what();
+        }
+        if (locker > 0) {
+            ::kill(locker, SIGKILL);
+            ::waitpid(locker, nullptr, 0);
+        }
+        return error + " after " + std::to_string(created) + " files";
+    });
+    EXPECT_EQ(result, " after 2 files");
+    EXPECT_EQ(readBytes(path), mNew);
+    EXPECT_EQ(namesIn(mFolder + "/contested"), std::vector<std::string>{"stage.LVX"});
 }
 
 TEST_F(AtomicWrite, MissingFolderIsNotFoundAndIsNotCreated) {
@@ -224,19 +327,25 @@ TEST_F(AtomicWrite, OnlyRegularFilesAreReplaced) {
 TEST_F(AtomicWrite, ALinkIsFollowedUnlessAStrangerPlantedItInASharedStickyFolder) {
     if (::geteuid() != 0) GTEST_SKIP() << "links of other users need root to make";
     constexpr uid_t kStranger = 4242;
-    // The user is nobody; the folders belong to root, as a shared /tmp does.
+    // The user is nobody; the folders belong to root, as a shared /tmp does. A link is met as the
+    // file itself or as a folder on the way to it, which the system's own rule does not cover.
     struct Row {
         const char* name;
         mode_t folderMode;
         uid_t linkOwner;
+        bool toFolder;
         bool followed;
     };
     const Row rows[] = {
-        {"stranger's link in a sticky folder others may write", 01777, kStranger, false},
-        {"own link there", 01777, kNobody, true},
-        {"the folder owner's link there", 01777, 0, true},
-        {"stranger's link in a sticky folder others may not write", 01775, kStranger, true},
-        {"stranger's link in a plain shared folder", 0777, kStranger, true},
+        {"stranger's link in a sticky folder others may write", 01777, kStranger, false, false},
+        {"own link there", 01777, kNobody, false, true},
+        {"the folder owner's link there", 01777, 0, false, true},
+        {"stranger's link in a sticky folder others may not write", 01775, kStranger, false, true},
+        {"stranger's link in a plain shared folder", 0777, kStranger, false, true},
+        {"stranger's link to a folder in a sticky folder others may write", 01777, kStranger, true,
+         false},
+        {"own link to a folder there", 01777, kNobody, true, true},
+        {"stranger's link to a folder in a plain shared folder", 0777, kStranger, true, true},
     };
     const std::string victims = mFolder + "/victims";
     std::filesystem::create_directory(victims);
@@ -244,18 +353,60 @@ TEST_F(AtomicWrite, ALinkIsFollowedUnlessAStrangerPlantedItInASharedStickyFolder
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string victim = makeOldFile(victims + "/" + row.name);
+        const std::string victimFolder = std::filesystem::path(victim).parent_path();
         ASSERT_EQ(::chmod(victim.c_str(), 0666), 0);
-        ASSERT_EQ(::chmod(std::filesystem::path(victim).parent_path().c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(victimFolder.c_str(), 0777), 0);
         const std::string shared = mFolder + "/shared " + row.name;
         std::filesystem::create_directory(shared);
         ASSERT_EQ(::chmod(shared.c_str(), row.folderMode), 0);
-        const std::string link = shared + "/stage.LVX";
-        std::filesystem::create_symlink(victim, link);
+        const std::string link = shared + (row.toFolder ? "/dir" : "/stage.LVX");
+        std::filesystem::create_symlink(row.toFolder ? victimFolder : victim, link);
         ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);
+        const std::string path = row.toFolder ? link + "/stage.LVX" : link;
 
-        EXPECT_EQ(writeErrorAsOrdinaryUser(link, mNew), row.followed ? "" : kAccessDenied);
+        EXPECT_EQ(writeErrorAsOrdinaryUser(path, mNew), row.followed ? "" : kAccessDenied);
         EXPECT_EQ(readBytes(victim), row.followed ? mNew : mOld);
         EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+}
+
+TEST_F(AtomicWrite, LinksAndDotsOnTheWayLeadWhereTheSystemWouldLeadThem) {
+    // Every link is resolved by the save itself, so it must land where open() would.
+    const std::string root = mFolder + "/walk";
+    std::filesystem::create_directories(root + "/a/b");
+    std::filesystem::create_directories(root + "/c");
+    std::filesystem::create_symlink("a/b", root + "/to-b");
+    std::filesystem::create_symlink(root + "/c", root + "/a/b/to-c");
+    std::filesystem::create_symlink("../../c/s.LVX", root + "/a/b/up.LVX");
+    std::filesystem::create_symlink("nowhere/s.LVX", root + "/broken");
+    std::filesystem::create_symlink("c/", root + "/to-c-slash");
+    writeBytes(root + "/file", mOld);
+    struct Row {
+        const char* name;
+        std::string path;
+        std::string lands;  // "" for an error
+        std::string error = {};
+    };
+    const Row rows[] = {
+        {"a folder link, then dot-dot from where it leads", root + "/to-b/../b/s.LVX",
+         root + "/a/b/s.LVX"},
+        {"an absolute folder link in the middle", root + "/to-b/to-c/s.LVX", root + "/c/s.LVX"},
+        {"a relative file link with dot-dots", root + "/a/b/up.LVX", root + "/c/s.LVX"},
+        {"a dot on the way and doubled slashes", root + "/./a//b/./s.LVX", root + "/a/b/s.LVX"},
+        {"a link into a folder that is not there", root + "/broken", "",
+         "ファイルが見つかりません"},
+        {"a link that names a folder", root + "/to-c-slash", "", kAccessDenied},
+        {"a path ending in dot-dot", root + "/a/..", "", kAccessDenied},
+        {"a file taken for a folder", root + "/file/s.LVX", "", "ファイルが見つかりません"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(root + "/a/b/s.LVX");
+        std::filesystem::remove(root + "/c/s.LVX");
+        EXPECT_EQ(writeError(row.path, mNew), row.error);
+        if (!row.lands.empty()) {
+            EXPECT_EQ(readBytes(row.lands), mNew);
+        }
     }
 }
 
@@ -274,19 +425,30 @@ TEST_F(AtomicWrite, ASaveRemovesTheLeftoversOfKilledSaves) {
     }
     // And one that surely left its copy: a killed save's file, as the editor names them.
     writeBytes(mFolder + "/killed/.quorl-save-Ab3xY9", big);
-    // Not the editor's: another name, a folder of that name, another user's file.
+    // Not the editor's: another name, a folder of that name, another user's file, a named pipe
+    // that someone reads (opening it to write would end their input).
     writeBytes(mFolder + "/killed/.quorl-save-notes", mOld);
     std::filesystem::create_directory(mFolder + "/killed/.quorl-save-Folder");
     writeBytes(mFolder + "/killed/.quorl-save-Theirs", mOld);
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown((mFolder + "/killed/.quorl-save-Theirs").c_str(), kNobody, kNobody), 0);
     }
+    const std::string pipe = mFolder + "/killed/.quorl-save-Pipe00";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
 
     writeFileAtomically(path, mNew);
     EXPECT_EQ(readBytes(path), mNew);
-    std::vector<std::string> kept{".quorl-save-Folder", ".quorl-save-notes", "stage.LVX"};
-    if (::geteuid() == 0) kept.insert(kept.begin() + 1, ".quorl-save-Theirs");
+    std::vector<std::string> kept{".quorl-save-Folder", ".quorl-save-Pipe00", ".quorl-save-notes",
+                                  "stage.LVX"};
+    if (::geteuid() == 0) kept.insert(kept.begin() + 2, ".quorl-save-Theirs");
     EXPECT_EQ(namesIn(mFolder + "/killed"), kept);
+    // A reader of a pipe sees a hang-up once a writer has come and gone.
+    pollfd watched{reader, POLLIN, 0};
+    ASSERT_GE(::poll(&watched, 1, 0), 0);
+    EXPECT_EQ(watched.revents & POLLHUP, 0) << "the pipe was opened for writing";
+    ::close(reader);
 }
 
 TEST_F(AtomicWrite, SavesRunningAtOnceInOneFolderLeaveEachOthersFilesAlone) {
@@ -375,7 +537,7 @@ TEST_F(AtomicWrite, OtherFailuresGiveTheErrorNumber) {
     // A file-size limit cuts the write short with EFBIG, an error without a text of its own.
     const std::string path = makeOldFile(mFolder + "/limited");
     const std::string error = runInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        ignoreFileSizeSignal();
         const rlimit limit{1000, 1000};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
         return writeError(path, Bytes(4000, 0x5A));

@@ -317,6 +317,7 @@ TEST_F(StageFileOnDisk, ANameLimitKeepsTheNamesBeginningAndTheFullLoadsVerdict) 
             EXPECT_FALSE(row.readPastEnd);
             EXPECT_EQ(loaded.cells, patternedCells(3));
             EXPECT_EQ(loaded.authorName, std::string("abcdefgh").substr(0, row.kept));
+            EXPECT_EQ(loaded.authorNameLength, row.nameLength);
         } catch (const IoError& e) {
             EXPECT_TRUE(row.readPastEnd);
             EXPECT_STREQ(e.what(), kReadPastEnd);

@@ -1,5 +1,7 @@
 #include "allocationcounter.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -19,12 +21,17 @@ AllocationCounts& allocationCounts() {
     quorl::AllocationCounts& counts = quorl::allocationCounts();
     ++counts.count;
     counts.largest = std::max(counts.largest, size);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
+    if (size > counts.failAbove) throw std::bad_alloc();
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) throw std::bad_alloc();
+    counts.live += static_cast<long long>(::malloc_usable_size(p));
+    counts.peak = std::max(counts.peak, counts.live);
+    return p;
 }
 [[gnu::noinline]] void operator delete(void* p) noexcept {
+    quorl::allocationCounts().live -= static_cast<long long>(::malloc_usable_size(p));
     std::free(p);
 }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    operator delete(p);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 
 namespace quorl {
 
@@ -9,6 +10,10 @@ namespace quorl {
 struct AllocationCounts {
     std::size_t count = 0;
     std::size_t largest = 0;  // the largest single request
+    long long live = 0;       // bytes allocated less bytes freed: negative once older blocks go
+    long long peak = 0;       // the most that `live` reached
+    // A larger request throws std::bad_alloc, as it would when the memory is used up.
+    std::size_t failAbove = std::numeric_limits<std::size_t>::max();
 };
 
 AllocationCounts& allocationCounts();

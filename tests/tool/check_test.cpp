@@ -1,14 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+#include <functional>
 #include <sstream>
 
+#include "../support/childprocess.h"
 #include "../support/scratchfolder.h"
 #include "stage/partcodes.h"
 #include "stagefixtures.h"
 #include "tool/checkcommand.h"
+#include "tool/infocommand.h"
+#include "tool/jsonline.h"
 
 namespace quorl {
 namespace {
@@ -142,26 +148,112 @@ TEST(CheckCommand, JsonGivesCountsAndTheBrokenRulesOfEveryStage) {
                            "\"broken\":[\"exit\"]}\n");
 }
 
-TEST(CheckCommand, AFolderThatCannotBeListedIsReportedAndTheRestChecked) {
-    const ScratchFolder folder("quorl-check");
-    const std::string root = folder.path();
-    ::mkdir((root + "/locked").c_str(), 0);
-    writeBytes(root + "/z.LVX", stageFile(CellGrid{}));
-    // Root lists any folder, so the check runs as nobody in a child when the test runs as root.
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
-        std::ostringstream out, err;
-        const int status = checkStages({root}, false, out, err);
-        const bool reported =
-            err.str() == "quorl-stage: " + root + "/locked: ファイルへのアクセスが拒否されました\n";
-        const bool checked = out.str().starts_with(root + "/z.LVX: exactly one entrance");
-        ::_exit(status == 2 && reported && checked ? 0 : 1);
+// A folder chain from `folder` deeper than the system's limit on a path's length (4,096 bytes),
+// made through each level's own descriptor; the first folder whose path passes the limit.
+std::string folderPastThePathLimit(const std::string& folder) {
+    const std::string name(250, 'd');
+    std::string path = folder;
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd >= 0 && path.size() < PATH_MAX) {
+        ::mkdirat(fd, name.c_str(), 0755);
+        const int deeper = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = deeper;
+        path += '/' + name;
     }
-    int status = -1;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const int stage = ::openat(fd, "s.LVX", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const Bytes damaged(250, 0);
+    if (stage >= 0 && ::write(stage, damaged.data(), damaged.size()) != ssize_t(damaged.size())) {
+        path = "could not write the stage";
+    }
+    ::close(stage);
+    ::close(fd);
+    return path;
+}
+
+TEST(CheckCommand, EveryFolderOrFileThatCannotBeReadIsNamedAndTheRestChecked) {
+    const char* kDenied = ": ファイルへのアクセスが拒否されました\n";
+    struct Row {
+        const char* name;
+        std::function<std::string(const std::string& root)> plant;  // what is said on err
+    };
+    const Row rows[] = {
+        {"a folder that cannot be listed",
+         [&](const std::string& root) {
+             ::mkdir((root + "/locked").c_str(), 0);
+             return "quorl-stage: " + root + "/locked" + kDenied;
+         }},
+        // Its names are there, but nothing in it can be looked at: a folder or a stage file
+        // among them is named, other files are not.
+        {"a folder that can be listed but not entered",
+         [&](const std::string& root) {
+             const std::string shut = root + "/shut";
+             ::mkdir(shut.c_str(), 0755);
+             ::mkdir((shut + "/deeper").c_str(), 0755);
+             writeBytes(shut + "/deeper/broken.LVX", Bytes(250, 0));
+             writeBytes(shut + "/direct.LVX", Bytes(250, 0));
+             writeBytes(shut + "/notes.txt", Bytes(3, 0));
+             ::chmod(shut.c_str(), 0444);
+             return "quorl-stage: " + shut + "/deeper" + kDenied + "quorl-stage: " + shut +
+                    "/direct.LVX" + kDenied;
+         }},
+        {"a stage deeper than the path-length limit",
+         [&](const std::string& root) {
+             ::mkdir((root + "/deep").c_str(), 0755);
+             return "quorl-stage: " + folderPastThePathLimit(root + "/deep") + ": I/O エラー (" +
+                    std::to_string(ENAMETOOLONG) + ")\n";
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ScratchFolder folder("quorl-check");
+        const std::string root = folder.path();
+        writeBytes(root + "/z.LVX", stageFile(CellGrid{}));
+        const std::string said = row.plant(root);
+        // Root may enter any folder, so the check runs as nobody when the test runs as root.
+        const std::string result = runAsOrdinaryUser([&] {
+            const CommandOutput run = check({root});
+            return std::to_string(run.status) + "\n" + run.err + run.out;
+        });
+        EXPECT_EQ(result, "2\n" + said + root +
+                              "/z.LVX: exactly one entrance (found 0); exactly one exit or exit "
+                              "wall (found 0); exactly one key or key wall (found 0)\n");
+    }
+}
+
+TEST(CheckCommand, NamesCannotDriveTheTerminalInTextAndStayExactInJson) {
+    struct Row {
+        const char* name;
+        std::string file;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"an escape sequence", "ctl\x1B[31m.LVX", "ctl\\x1B[31m.LVX"},
+        {"a newline that would start a fake line", "a.LVX: fine\nb.LVX", "a.LVX: fine\\x0Ab.LVX"},
+        {"a backslash, so that the escapes can be told back", "back\\x41.LVX", "back\\x5Cx41.LVX"},
+        {"a tab, a delete and a carriage return", "a\tb\x7F\r.LVX", "a\\x09b\\x7F\\x0D.LVX"},
+        {"code page 932 bytes stay as they are", "\x96\xCA.LVX", "\x96\xCA.LVX"},
+    };
+    const std::string broken =
+        ": exactly one entrance (found 0); exactly one exit or exit wall (found 0); exactly one "
+        "key or key wall (found 0)\n";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ScratchFolder folder("quorl-check");
+        const std::string root = folder.path();
+        writeBytes(root + "/" + row.file, stageFile(CellGrid{}));
+        writeBytes(root + "/~" + row.file, Bytes(250, 0));  // too short for any layout
+
+        const CommandOutput text = check({root});
+        EXPECT_EQ(text.out, root + "/" + row.shown + broken);
+        EXPECT_EQ(text.err, "quorl-stage: " + root + "/~" + row.shown +
+                                ": ファイルの末尾以降を読み込みました\n");
+        const CommandOutput shown = runPackCommand(showStageInfo, {root + "/" + row.file}, false);
+        EXPECT_EQ(shown.out.substr(0, shown.out.find('\n')), root + "/" + row.shown);
+        const CommandOutput json = check({root + "/" + row.file}, true);
+        EXPECT_EQ(json.out.substr(0, json.out.find(',')),
+                  "{\"file\":" + jsonString(root + "/" + row.file));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <utility>
 
@@ -19,8 +21,10 @@ namespace {
 class Cli : public ::testing::Test {
   protected:
     // Runs the tool with exactly these argument bytes and an environment without any display;
-    // standard output goes to stdoutTo when it is given, and is not read back then.
-    CommandOutput run(const std::vector<std::string>& arguments, const std::string& stdoutTo = {}) {
+    // standard output goes to stdoutTo when it is given, and is not read back then. The tool gets
+    // the system's default for every signal, whatever this test ignores.
+    CommandOutput run(const std::vector<std::string>& arguments, const std::string& stdoutTo = {},
+                      const std::vector<std::string>& runner = {}) {
         const std::string outPath = stdoutTo.empty() ? mFolder.path() + "/.stdout" : stdoutTo;
         const std::string errPath = mFolder.path() + "/.stderr";
         posix_spawn_file_actions_t files;
@@ -29,18 +33,26 @@ class Cli : public ::testing::Test {
                                          0644);
         posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        std::vector<std::string> all = {QUORL_STAGE_TOOL};
+        std::vector<std::string> all = runner;
+        all.push_back(QUORL_STAGE_TOOL);
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
         std::string path = "PATH=/usr/bin:/bin";
         char* envp[] = {path.data(), nullptr};
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t everySignal;
+        sigfillset(&everySignal);
+        posix_spawnattr_setsigdefault(&attributes, &everySignal);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         pid_t pid = 0;
         int status = -1;
-        if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp) == 0) {
+        if (posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), envp) == 0) {
             ::waitpid(pid, &status, 0);
         }
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&files);
         const Bytes out = stdoutTo.empty() ? readBytes(outPath) : Bytes{};
         const Bytes err = readBytes(errPath);
@@ -82,6 +94,11 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
         {"no command", {}, 2, "", "quorl-stage: name a command"},
         {"Qt's --help-all is no option here", {"--help-all"}, 2, "", "quorl-stage: Unknown option"},
         {"unknown command", {"frob", "s.LVX"}, 2, "", "quorl-stage: unknown command 'frob'."},
+        {"a mistake quoting control bytes",
+         {"fr\x1B[2J\nob"},
+         2,
+         "",
+         "quorl-stage: unknown command 'fr\\x1B[2J\\x0Aob'.\n"},
         {"unknown option",
          {"check", "--frob", path("s.LVX")},
          2,
@@ -231,6 +248,41 @@ TEST_F(Cli, OutputLostOnAFullDiskIsSaidWithItsOwnErrorAndStopsThePack) {
         const CommandOutput output = run(row.arguments, fullDisk);
         EXPECT_EQ(output.status, 2);
         EXPECT_EQ(output.err, "quorl-stage: standard output: ディスクがいっぱいです\n");
+    }
+}
+
+TEST_F(Cli, AFileSizeLimitIsAnErrorThatKeepsTheOldFile) {
+    // Past the limit (ulimit -f) the system sends SIGXFSZ, which would end the tool on the spot
+    // with its temporary file left behind; the write must fail with EFBIG instead.
+    const std::string prlimit = "/usr/bin/prlimit";
+    if (::access(prlimit.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << prlimit;
+    const std::string stage = path("s.LVX");
+    writeBytes(stage, stageFile(CellGrid{}, {false, 2, std::string(3000, 'n')}));
+    const std::string output = path("out");
+    std::filesystem::create_directory(output);
+    const Bytes old = {'o', 'l', 'd'};
+    struct Row {
+        const char* name;
+        const char* command;
+        const char* file;
+    };
+    for (const Row& row :
+         {Row{"upgrade", "upgrade", "new.LVX"}, Row{"render", "render", "s.BMP"}}) {
+        SCOPED_TRACE(row.name);
+        const std::string out = output + "/" + row.file;
+        writeBytes(out, old);
+        const CommandOutput result =
+            run({row.command, stage, "-o", out}, {}, {prlimit, "--fsize=2048", "--"});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err,
+                  "quorl-stage: " + out + ": I/O エラー (" + std::to_string(EFBIG) + ")\n");
+        EXPECT_EQ(readBytes(out), old);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(output)) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{row.file});
+        std::filesystem::remove(out);
     }
 }
 

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "../support/allocationcounter.h"
 #include "../support/scratchfolder.h"
 #include "stage/partcodes.h"
 #include "stagefixtures.h"
+#include "tool/checkcommand.h"
 #include "tool/infocommand.h"
 
 namespace quorl {
@@ -93,6 +100,83 @@ TEST(InfoCommand, TextShowsOneBlockPerStageAndReportsUnreadableOnes) {
                            "  exits and exit walls: 0\n"
                            "  keys and key walls: 0\n"
                            "  codes outside the pickable parts: 39 at (17,10)\n");
+}
+
+// A stage whose author name is `length` zero bytes of a sparse file, as a hostile pack may hold.
+std::string hugeNameStage(const std::string& path, std::uint32_t length) {
+    Bytes file = stageFile(CellGrid{});
+    file.resize(296);
+    for (int shift = 0; shift < 32; shift += 8) file.push_back(std::uint8_t(length >> shift));
+    writeBytes(path, file);
+    ::truncate(path.c_str(), off_t(300) + length + 4);
+    return path;
+}
+
+std::string readRange(const std::string& path, std::streamoff from, std::size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(from);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), std::streamsize(count));
+    return bytes.substr(0, std::size_t(in.gcount()));
+}
+
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+TEST(InfoCommand, AHugeAuthorNameCostsLittle) {
+    const ScratchFolder folder("quorl-info");
+    constexpr std::uint32_t kLength = 4'000'000;
+    const std::string huge = hugeNameStage(folder.path() + "/huge.LVX", kLength);
+    const std::string afterName = "\n  entrances: 0\n";
+
+    // check needs none of the name, info's text its first 1,000 characters: neither reads more.
+    allocationCounts() = {};
+    EXPECT_EQ(runPackCommand(checkStages, {huge}, false).status, 1);
+    EXPECT_LT(allocationCounts().largest, std::size_t{kLength / 16});
+    allocationCounts() = {};
+    const CommandOutput text = info({huge}, false);
+    EXPECT_LT(allocationCounts().largest, std::size_t{kLength / 16});
+    EXPECT_NE(
+        text.out.find("  author: " + repeated("\\x00", 1000) + "… (4000000 bytes)" + afterName),
+        std::string::npos);
+
+    // JSON gives every byte, written out as it goes, with the name held once.
+    const std::string jsonPath = folder.path() + "/out.jsonl";
+    std::ofstream json(jsonPath, std::ios::binary);
+    std::ostringstream err;
+    allocationCounts() = {};
+    EXPECT_EQ(showStageInfo({huge}, true, json, err), 0);
+    EXPECT_LT(allocationCounts().peak, (long long)(kLength + kLength / 4));
+    json.close();
+    const std::string start =
+        "{\"file\":\"" + huge +
+        "\",\"layout\":\"current\",\"difficulty\":\"Normal\",\"centring\":false,"
+        "\"author\":\"";
+    const std::string end = "\",\"entrances\":0,\"exits\":0,\"keys\":0,\"unpickable\":[]}\n";
+    const std::size_t size = start.size() + 5 * std::size_t{kLength} + end.size();
+    EXPECT_EQ(std::filesystem::file_size(jsonPath), size);
+    EXPECT_EQ(readRange(jsonPath, 0, start.size() + 20), start + repeated("\\\\x00", 4));
+    EXPECT_EQ(readRange(jsonPath, std::streamoff(size - end.size() - 10), 100),
+              repeated("\\\\x00", 2) + end);
+}
+
+TEST(InfoCommand, ANameTooBigForTheMemoryIsThatFilesErrorAndTheRestIsRead) {
+    const ScratchFolder folder("quorl-info");
+    const std::string huge = hugeNameStage(folder.path() + "/huge.LVX", 4'000'000);
+    const std::string small = folder.path() + "/small.LVX";
+    writeBytes(small, stageFile(CellGrid{}, {false, 2, "ok"}));
+    allocationCounts().failAbove = 1 << 20;
+    const CommandOutput run = info({huge, small}, true);
+    allocationCounts().failAbove = AllocationCounts{}.failAbove;
+    EXPECT_EQ(run.status, 2);
+    const std::string outOfMemory = "I/O エラー (" + std::to_string(ENOMEM) + ")";
+    EXPECT_EQ(run.err, "quorl-stage: " + huge + ": " + outOfMemory + "\n");
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1),
+              "{\"file\":\"" + huge + "\",\"error\":\"" + outOfMemory + "\"}\n");
+    EXPECT_NE(run.out.find("{\"file\":\"" + small + "\",\"layout\""), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The tool's text forms: command-line bytes, JSON strings and shown author names.
+// The tool's text forms: command-line bytes, terminal text, JSON strings and shown author names.
 #include <gtest/gtest.h>
 
 #include "tool/argumentbytes.h"
 #include "tool/authorname.h"
 #include "tool/jsonline.h"
+#include "tool/terminaltext.h"
 
 namespace quorl {
 namespace {
@@ -34,6 +35,24 @@ TEST(ArgumentBytes, EveryArgumentComesBackByteForByte) {
     // Valid UTF-8 stays readable text for the parser's messages.
     EXPECT_EQ(argumentText("面.LVX"), QString::fromUtf8("面.LVX"));
     EXPECT_EQ(argumentText("a\x93.LVX").size(), 6);
+}
+
+TEST(TerminalText, EscapesControlBytesAndBackslashesOnly) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"plain", "a.LVX", "a.LVX"},
+        {"every control byte", std::string("\0\x01\x1F\x7F", 4), "\\x00\\x01\\x1F\\x7F"},
+        {"a backslash", "a\\b", "a\\x5Cb"},
+        {"UTF-8 and bytes that are not UTF-8 pass", "面\x93\xFA ~", "面\x93\xFA ~"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(terminalText(c.bytes), c.text);
+    }
 }
 
 TEST(JsonString, EscapesWhatJsonNeedsAndKeepsBytesThatAreNotText) {
