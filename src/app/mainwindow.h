@@ -14,6 +14,7 @@
 
 #include "app/imageview.h"
 #include "app/namebox.h"
+#include "app/platform/singleinstance.h"
 #include "app/radiogroup.h"
 #include "app/recoverykeeper.h"
 #include "app/userdialogs.h"
@@ -175,8 +176,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     MapBlockPictures mPictures;
     Blocks mBlocks;
     MouseActivity mMouse;
-    std::unique_ptr<RecoveryKeeper>
-        mRecovery;  // none until told where, or while another run's copy waits
+    // Held while this run keeps the copy, so that no other editor of the user's touches it.
+    std::optional<SingleInstanceLock> mRecoveryClaim;
+    std::unique_ptr<RecoveryKeeper> mRecovery;  // none until told where, while another run's copy
+                                                // waits or another editor keeps it
 };
 
 }  // namespace quorl

@@ -2,6 +2,7 @@
 // stage is modified.
 #include "app/mainwindow.h"
 #include "edit/session.h"
+#include "stage/ioerror.h"
 
 namespace quorl {
 namespace {
@@ -9,11 +10,26 @@ namespace {
 const QString kRecoveryQuestion =
     QStringLiteral("保存されていない面が残っています。復元しますか？");
 
+// The instance lock does not see every editor of the user's: one started with another runtime
+// folder, or on another machine that shares the home folder. The first to hold this lock keeps
+// the one copy; the others keep none, so that none overwrites or removes another's.
+std::optional<SingleInstanceLock> claimRecoveryFolder(const std::string& folder,
+                                                      const RecoveryStore& store) {
+    try {
+        store.makeFolder();
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+    return SingleInstanceLock::tryAcquire(folder, "unsaved-session.lock").lock;
+}
+
 }  // namespace
 
 void TMEdit::keepRecoveryCopies(const std::string& folder, std::chrono::milliseconds writeDelay) {
     if (folder.empty()) return;
     RecoveryStore store(folder);
+    std::optional<SingleInstanceLock> claim = claimRecoveryFolder(folder, store);
+    if (!claim) return;
     const RecoveryStore::Reading left = store.read();
     bool restored = false;
     if (left.found == RecoveryStore::Found::damaged) store.setAside();
@@ -31,6 +47,7 @@ void TMEdit::keepRecoveryCopies(const std::string& folder, std::chrono::millisec
                 return;
         }
     }
+    mRecoveryClaim = std::move(claim);
     mRecovery = std::make_unique<RecoveryKeeper>(
         std::move(store), [this] { return recoveryCopy(); }, writeDelay, this);
     if (restored) mRecovery->adopt(sessionMark());

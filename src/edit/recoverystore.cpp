@@ -71,8 +71,12 @@ RecoveryStore::Reading RecoveryStore::read() const {
     return {Found::copy, std::move(copy)};
 }
 
-void RecoveryStore::write(const RecoveryCopy& copy) const {
+void RecoveryStore::makeFolder() const {
     makeFolders(mFolder);
+}
+
+void RecoveryStore::write(const RecoveryCopy& copy) const {
+    makeFolder();
     writeFileAtomically(mPath, serializeRecoveryCopy(copy));
 }
 

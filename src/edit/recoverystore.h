@@ -25,8 +25,10 @@ class RecoveryStore {
     // is damaged.
     Reading read() const;
 
-    // Replaces the copy with the project's safe writer, making the folder (mode 0700) first where
-    // it is missing. File-system failures throw IoError.
+    // Makes the folder (mode 0700) and those above it where they are missing; throws IoError.
+    void makeFolder() const;
+    // Replaces the copy with the project's safe writer, making the folder first where it is
+    // missing. File-system failures throw IoError.
     void write(const RecoveryCopy& copy) const;
     // Removes the copy; there being none is no error, and a failure leaves it for the next start.
     void remove() const;

@@ -229,6 +229,34 @@ TEST_F(RecoveryTest, NoRemovesTheCopyAndATitleBarCloseKeepsItForTheNextStart) {
     EXPECT_TRUE(copyWritten());  // the run keeps its own from now on
 }
 
+// One started with another runtime folder, or on another machine sharing the home folder.
+TEST_F(RecoveryTest, AnEditorTheInstanceLockMissesLeavesTheOthersCopyAlone) {
+    ScriptedDialogs first;
+    auto keeping = startWindow(first);
+    paint(*keeping, 1, 1, part::kKey);
+    ASSERT_TRUE(copyWritten());
+    const Bytes copy = readAll(copyPath);
+    {
+        ScriptedDialogs second;  // no answers: offering the other's copy would fail the test
+        auto other = startWindow(second);
+        EXPECT_TRUE(second.questions.empty());
+        EXPECT_EQ(other->recovery(), nullptr);
+        paint(*other, 2, 2, part::kKey);
+        runIdle();
+        QTest::qWait(50);  // many times the write delay this window was given
+    }
+    EXPECT_EQ(readAll(copyPath), copy);
+
+    keeping.reset();  // its run ends as a kill ends it: the copy stays for the next start
+    ScriptedDialogs next;
+    next.answers = {true};
+    auto window = startWindow(next);
+    EXPECT_EQ(next.questions, std::vector<QString>{kQuestion});
+    CellGrid painted;
+    painted.set(1, 1, part::kKey);
+    EXPECT_EQ(window->state().cells, painted);
+}
+
 TEST_F(RecoveryTest, ADamagedCopyIsSetAsideUnaskedAndTheStartGoesOn) {
     leaveKilledSession();
     Bytes damaged = readAll(copyPath);
