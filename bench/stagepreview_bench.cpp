@@ -10,8 +10,8 @@
 #include <QFileDialog>
 #include <QTest>
 #include <cstdlib>
-#include <filesystem>
 
+#include "../tests/support/scratchfolder.h"
 #include "app/qtuserdialogs.h"
 #include "app/stagepreview.h"
 #include "stage/atomicwrite.h"
@@ -25,13 +25,10 @@ namespace {
 class StagePack {
   public:
     StagePack() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "previewbench.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        mFolder = pattern + "/";
         CellGrid cells;
-        for (int i = 0; i < kGridCells; ++i)
+        for (int i = 0; i < kGridCells; ++i) {
             cells.bytes()[i] = static_cast<std::uint8_t>(i * 7 % 16);
+        }
         const std::string author = *encodeCp932("面の作者");
         for (int i = 0; i < 50; ++i) {
             writeFileAtomically(stage(i), serializeStage(cells, {false, i % 6, author}));
@@ -42,14 +39,14 @@ class StagePack {
         writeFileAtomically(hugeFile(), huge);
         if (::truncate(hugeFile().c_str(), off_t{4} << 30) != 0) std::abort();  // sparse
     }
-    ~StagePack() { std::filesystem::remove_all(mFolder); }
 
     std::string stage(int i) const { return mFolder + "STAGE" + std::to_string(i) + ".LVX"; }
     std::string hugeFile() const { return mFolder + "huge.LVX"; }
     const std::string& folder() const { return mFolder; }
 
   private:
-    std::string mFolder;
+    ScratchFolder mScratch{"previewbench"};
+    const std::string mFolder = mScratch.path() + "/";
 };
 
 const StagePack& pack() {

@@ -1,8 +1,8 @@
 // quorl-stage check over a pack of 1,000 stage files, beside cat of the same files to /dev/null in
 // the same run, so that the cost of the tool shows as a ratio to merely reading the files. Both
 // run as processes, start-up included, as a script would run them; the in-process check shows
-// how much of that is start-up. Then check and info on one stage whose author name is 100 MB of a
-// sparse file, with the process's peak resident memory.
+// how much of that is start-up. Then check, info and a thumbnail of one stage whose author name is
+// 100 MB of a sparse file, with the process's peak resident memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,6 +22,7 @@
 #include "stage/stagefile.h"
 #include "tool/checkcommand.h"
 #include "tool/infocommand.h"
+#include "tool/thumbnailcommand.h"
 
 namespace quorl {
 namespace {
@@ -184,6 +185,20 @@ void BM_InfoJsonHugeName(benchmark::State& state) {
     runOnHugeName(state, showStageInfo, true, 0);
 }
 BENCHMARK(BM_InfoJsonHugeName)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The thumbnail a file manager asks for: the cells only, none of the name.
+void BM_ThumbnailHugeName(benchmark::State& state) {
+    const std::string out = newScratchFolder();
+    for (auto _ : state) {
+        std::ostringstream err;
+        if (renderThumbnail(hugeNameStage().path(), out + "/thumbnail", 128, err) != 0) {
+            state.SkipWithError("the thumbnail was not written");
+        }
+    }
+    std::filesystem::remove_all(out);
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_ThumbnailHugeName)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorl

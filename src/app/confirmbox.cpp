@@ -15,9 +15,21 @@ ConfirmBox::ConfirmBox(const QString& question, QWidget* parent) : QMessageBox(p
 }
 
 bool ConfirmBox::ask() {
-    exec();
     // A box closed without a button (title bar, window manager) answers nothing: that is no.
-    return clickedButton() == mYes;
+    return reply() == Reply::yes;
+}
+
+Reply ConfirmBox::reply() {
+    mClosed = false;
+    exec();
+    if (clickedButton() == mYes) return Reply::yes;
+    return mClosed ? Reply::none : Reply::no;
+}
+
+void ConfirmBox::closeEvent(QCloseEvent* event) {
+    // Only a close from outside arrives here: a button or Escape ends the box without one.
+    mClosed = true;
+    QMessageBox::closeEvent(event);
 }
 
 }  // namespace quorl

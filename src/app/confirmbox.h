@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "app/userdialogs.h"
+
 namespace quorl {
 
 // The editor's one question box: "はい(&Y)" (default) and "いいえ(&N)" (Escape).
@@ -13,9 +15,15 @@ class ConfirmBox : public QMessageBox {
 
     // Runs the box; true only for the yes button (or Enter on it, the default).
     bool ask();
+    // Runs the box and tells a close by the title bar from the no button and Escape.
+    Reply reply();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QAbstractButton* mYes;
+    bool mClosed = false;
 };
 
 }  // namespace quorl

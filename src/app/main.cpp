@@ -11,6 +11,7 @@
 #include "app/platform/handoverclient.h"
 #include "app/platform/handoverserver.h"
 #include "app/platform/runtime.h"
+#include "app/platform/statefolder.h"
 #include "app/qtuserdialogs.h"
 #include "app/quorlapplication.h"
 #include "game/drivetable.h"
@@ -102,6 +103,7 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
         QMetaObject::invokeMethod(
             &handover, [&handover, &socket] { handover.listen(socket); }, Qt::QueuedConnection);
     }
+    window.keepRecoveryCopies(quorl::editorStateFolder());
     if (file) window.openStageFile(QString::fromStdString(absolutePath(*file)));
     const int result = QCoreApplication::exec();
     app.setErrorReporter(nullptr);

@@ -191,6 +191,7 @@ void TMEdit::closeEvent(QCloseEvent* event) {
     bool canClose = true;
     FormCloseQuery(canClose);
     if (canClose) {
+        if (mRecovery) mRecovery->closing();
         event->accept();
     } else {
         event->ignore();

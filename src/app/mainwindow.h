@@ -9,13 +9,16 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/imageview.h"
 #include "app/namebox.h"
 #include "app/platform/handoverprotocol.h"
+#include "app/platform/singleinstance.h"
 #include "app/radiogroup.h"
+#include "app/recoverykeeper.h"
 #include "app/userdialogs.h"
 #include "edit/blocks.h"
 #include "edit/editorstate.h"
@@ -55,6 +58,12 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // its dialog.
     void LoadStageFile(const QString& path);
     bool SaveStage();
+    // From now on keeps a recovery copy of the unsaved session in folder, written writeDelay after
+    // the last change. A copy that an editor killed with unsaved work left there is offered first;
+    // one that cannot be read is set aside.
+    void keepRecoveryCopies(const std::string& folder,
+                            std::chrono::milliseconds writeDelay = RecoveryKeeper::kWriteDelay);
+    const RecoveryKeeper* recovery() const { return mRecovery.get(); }
 
     // Opens a stage file from outside the window (the command line, a drop, another start) as
     // LoadStageFile does, asking first when the stage is modified. While a dialog is open the
@@ -143,6 +152,9 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    SessionMark sessionMark() const;
+    RecoveryCopy recoveryCopy() const;
+    void takeRecoveryCopy(const RecoveryCopy& copy);
     void createControls();
     void setKeyboardOrder();
     void createGameDialogs();
@@ -190,6 +202,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     int mHandlersRunning = 0;            // more than one while a handler's dialog runs another
     std::deque<QString> mWaitingStages;  // opened from outside, once the window is free
     bool mWaitingPosted = false;
+    // Held while this run keeps the copy, so that no other editor of the user's touches it.
+    std::optional<SingleInstanceLock> mRecoveryClaim;
+    std::unique_ptr<RecoveryKeeper> mRecovery;  // none until told where, while another run's copy
+                                                // waits or another editor keeps it
 };
 
 }  // namespace quorl

@@ -28,6 +28,7 @@ void TMEdit::MyIdleHandler() {
     setTicked(Entrance, ticks.entrance);
     setTicked(ExitQ, ticks.exit);
     setTicked(Key, ticks.key);
+    if (mRecovery) mRecovery->watch(sessionMark());
 }
 
 void TMEdit::VmapMouseDown(Qt::MouseButtons buttons, int x, int y) {

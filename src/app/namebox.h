@@ -28,6 +28,7 @@ class LoadedAuthorName {
     explicit LoadedAuthorName(std::string cp932Name);
 
     const QString& shown() const { return mShown; }
+    const std::string& bytes() const { return mBytes; }
 
     // nullopt when the text holds a character code page 932 has no form for.
     std::optional<std::string> bytesToSave(const QString& boxText) const;

@@ -49,8 +49,12 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
 }  // namespace
 
 bool QtUserDialogs::askYesNo(const QString& question) {
+    return askYesNoOrLater(question) == Reply::yes;
+}
+
+Reply QtUserDialogs::askYesNoOrLater(const QString& question) {
     ConfirmBox box(question, mParent);
-    return box.ask();
+    return box.reply();
 }
 
 std::optional<QString> QtUserDialogs::openFile(const FileDialogRequest& request) {

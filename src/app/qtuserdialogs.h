@@ -18,6 +18,7 @@ class QtUserDialogs : public UserDialogs {
     void setParent(QWidget* parent) { mParent = parent; }
 
     bool askYesNo(const QString& question) override;
+    Reply askYesNoOrLater(const QString& question) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     void showError(const QString& message) override;

@@ -9,10 +9,10 @@
 #include <exception>
 
 #include "app/namebox.h"
+#include "app/platform/findfile.h"
 #include "edit/placement.h"
 #include "export/stagepicture.h"
 #include "stage/difficulty.h"
-#include "stage/fileextension.h"
 #include "stage/stagefile.h"
 #include "view/tilegeometry.h"
 
@@ -28,8 +28,9 @@ const QString kAllRulesHold = QStringLiteral("ok");
 
 QString stageFileOf(const QString& path) {
     if (!path.endsWith(QStringLiteral(".DID"), Qt::CaseInsensitive)) return path;
-    // The replay plays the stage file of the same name, as the replay button takes it.
-    return QString::fromStdString(changeExtension(path.toStdString(), ".LVX"));
+    // The replay plays the stage file of the same name, whatever its case, as the replay button
+    // takes it.
+    return QString::fromStdString(companionFile(path.toStdString(), ".LVX"));
 }
 
 }  // namespace

@@ -33,6 +33,15 @@ void markSaved(EditorState& s) {
     s.modified = false;
 }
 
+void takeRecoveredStage(EditorState& s, const RecoveryCopy& copy) {
+    s.cells = copy.cells;
+    s.stageFolder = copy.stageFolder;
+    s.fileName = copy.fileName;
+    s.hasStageFile = copy.hasStageFile;
+    s.modified = true;
+    s.part.set(part::kEmpty);
+}
+
 void markAttributeEdited(EditorState& s) {
     s.modified = true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "edit/editorstate.h"
+#include "edit/recoverycopy.h"
 #include "stage/stagefile.h"
 
 namespace quorl {
@@ -21,6 +22,11 @@ void takeLoadedStage(EditorState& s, const LoadedStage& loaded, const std::strin
 // written, so a save that fails part-way still names it. markSaved follows a completed write.
 void nameStageFile(EditorState& s, const std::string& path);
 void markSaved(EditorState& s);
+
+// The session a killed editor left in its recovery copy replaces the new one: its cells, stage
+// folder, file name and whether the file is the stage's own; modified, as it was when it was kept,
+// and code 0 current.
+void takeRecoveredStage(EditorState& s, const RecoveryCopy& copy);
 
 // An edit of centring, difficulty or author name: they are saved with the stage.
 void markAttributeEdited(EditorState& s);

@@ -24,7 +24,7 @@ int renderStage(const std::string& file, const std::string& output, std::ostream
         reportFailure(err, output, "the picture is written as .bmp or .png; name one of those");
         return kExitFailed;
     }
-    return convertStage(file, output, err,
+    return convertStage(file, output, err, 0,
                         [format](const LoadedStage& stage, const std::string& out) {
                             // The editor's own export writes the BMP, so both give the same file.
                             writePictureFile(stagePicture(stage.cells), out, format);

@@ -8,10 +8,11 @@
 namespace quorl {
 
 int convertStage(const std::string& file, const std::string& output, std::ostream& err,
+                 std::size_t nameLimit,
                  const std::function<void(const LoadedStage&, const std::string& output)>& write) {
     std::optional<LoadedStage> stage;
     try {
-        stage = readStageFile(file, CellGrid{});
+        stage = readStageFile(file, CellGrid{}, nameLimit);
     } catch (const IoError& error) {
         reportFailure(err, file, error.what());
         return kExitFailed;

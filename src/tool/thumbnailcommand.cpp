@@ -17,7 +17,7 @@ int renderThumbnail(const std::string& file, const std::string& output, int maxS
         return kExitFailed;
     }
     return convertStage(
-        file, output, err, [maxSide](const LoadedStage& stage, const std::string& out) {
+        file, output, err, 0, [maxSide](const LoadedStage& stage, const std::string& out) {
             QImage picture = stagePicture(stage.cells);
             if (std::max(picture.width(), picture.height()) > maxSide) {
                 picture =

@@ -11,9 +11,10 @@ std::vector<std::uint8_t> upgradedStage(const LoadedStage& stage) {
 }
 
 int upgradeStage(const std::string& file, const std::string& output, std::ostream& err) {
-    return convertStage(file, output, err, [](const LoadedStage& stage, const std::string& out) {
-        writeFileAtomically(out, upgradedStage(stage));
-    });
+    return convertStage(file, output, err, kWholeAuthorName,
+                        [](const LoadedStage& stage, const std::string& out) {
+                            writeFileAtomically(out, upgradedStage(stage));
+                        });
 }
 
 }  // namespace quorl

@@ -19,6 +19,12 @@ bool answer(const std::function<void(ConfirmBox&)>& act) {
     return box.ask();
 }
 
+Reply replyTo(const std::function<void(ConfirmBox&)>& act) {
+    ConfirmBox box(QStringLiteral("question"), nullptr);
+    QTimer::singleShot(0, [&] { act(box); });
+    return box.reply();
+}
+
 QAbstractButton* buttonWithText(ConfirmBox& box, const char* text) {
     for (QAbstractButton* button : box.buttons()) {
         if (button->text() == QString::fromUtf8(text)) return button;
@@ -35,27 +41,35 @@ TEST(ConfirmBox, HasTheTitleButtonsAndDefault) {
     EXPECT_EQ(box.escapeButton(), buttonWithText(box, "いいえ(&N)"));
 }
 
+// The reply tells the title bar's close apart for the questions a close leaves open.
 TEST(ConfirmBox, OnlyYesLetsTheOperationGoOn) {
     struct Case {
         const char* what;
         std::function<void(ConfirmBox&)> act;
         bool goOn;
+        Reply reply;
     };
     const Case cases[] = {
-        {"yes button", [](ConfirmBox& b) { buttonWithText(b, "はい(&Y)")->click(); }, true},
-        {"no button", [](ConfirmBox& b) { buttonWithText(b, "いいえ(&N)")->click(); }, false},
-        {"Escape", [](ConfirmBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, false},
+        {"yes button", [](ConfirmBox& b) { buttonWithText(b, "はい(&Y)")->click(); }, true,
+         Reply::yes},
+        {"no button", [](ConfirmBox& b) { buttonWithText(b, "いいえ(&N)")->click(); }, false,
+         Reply::no},
+        {"Escape", [](ConfirmBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, false, Reply::no},
         {"Enter takes the default", [](ConfirmBox& b) { QTest::keyClick(&b, Qt::Key_Return); },
-         true},
+         true, Reply::yes},
         // What the window manager sends for the title bar's close button.
         {"title-bar close",
          [](ConfirmBox& b) {
              QCloseEvent close;
              QApplication::sendEvent(&b, &close);
          },
-         false},
+         false, Reply::none},
     };
-    for (const Case& c : cases) EXPECT_EQ(answer(c.act), c.goOn) << c.what;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(answer(c.act), c.goOn);
+        EXPECT_EQ(replyTo(c.act), c.reply);
+    }
 }
 
 }  // namespace

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QEventLoop>
 #include <QPaintEvent>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <tuple>
 #include <vector>
 
 #include "../support/qtprinters.h"
+#include "../support/runidle.h"
 #include "../support/scripteddialogs.h"
 #include "../support/windowpictures.h"
 #include "app/mainwindow.h"
@@ -32,22 +30,6 @@ class EditWindowTest : public ::testing::Test {
         return quorl::mapShows(window, column, row, code);
     }
     bool selectedViewShows(int code) const { return quorl::selectedViewShows(window, code); }
-    // Runs the event loop until it has gone idle once; the window's idle pass runs first, as it
-    // was connected first.
-    void runIdle() {
-        QEventLoop loop;
-        bool idled = false;
-        const auto connection =
-            QObject::connect(QAbstractEventDispatcher::instance(),
-                             &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
-                                 idled = true;
-                                 loop.quit();
-                             });
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        loop.exec();
-        QObject::disconnect(connection);
-        ASSERT_TRUE(idled);
-    }
 };
 
 TEST_F(EditWindowTest, AnyButtonPicksAPartAndShowsIt) {

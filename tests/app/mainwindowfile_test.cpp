@@ -5,15 +5,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
+#include "../support/filebytes.h"
 #include "../support/qtprinters.h"
 #include "../support/scripteddialogs.h"
 #include "../support/stagebytes.h"
+#include "../support/titlebarclose.h"
 #include "../support/windowpictures.h"
 #include "app/mainwindow.h"
 #include "app/qtuserdialogs.h"
@@ -24,16 +23,6 @@ namespace quorl {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeAll(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-}
 
 // A current-format file: centred or not, a difficulty, cells counting up from a base, a name.
 Bytes stageFile(bool centred, std::uint32_t difficulty, std::uint8_t cellBase, const Bytes& name) {
@@ -458,22 +447,6 @@ TEST(FirstStageFolder, IsTheWorkingFolderWhenTheProgramFoldersNameIsNotText) {
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     EXPECT_EQ(dialogs.fileDialogs[0].presetPath, QDir::currentPath() + "/Default.LVX");
 }
-
-// The program's own question box, closed by its title bar as soon as it shows; the file dialogs
-// stay scripted.
-class TitleBarClose : public ScriptedDialogs {
-  public:
-    bool askYesNo(const QString& question) override {
-        questions.push_back(question);
-        QTimer::singleShot(0, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                QCloseEvent close;
-                QApplication::sendEvent(box, &close);
-            }
-        });
-        return QtUserDialogs().askYesNo(question);
-    }
-};
 
 TEST(QuestionClosedByTitleBar, KeepsTheUnsavedStageAndTheExistingFile) {
     QTemporaryDir dir;

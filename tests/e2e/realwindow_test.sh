@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built editor on a private X server as a user starts it and checks its window, the
-# black map view at start and the single-instance rule: realwindow_test.sh PATH_TO_EDITOR
+# black map view at start, the single-instance rule and the recovery of a session killed with
+# unsaved work: realwindow_test.sh PATH_TO_EDITOR
 set -euo pipefail
 
 editor=$(realpath "$1")
@@ -132,8 +133,49 @@ check_black_map "$window"
 ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/${editor_pids[-1]}/status")
 (( (16#$ignored >> ($(kill -l XFSZ) - 1)) & 1 )) || fail "the editor does not ignore SIGXFSZ (SigIgn: $ignored)"
 
-# (f) a stage file named on the command line is open when the window shows: a stage of floor
-# (part 1) everywhere, so the map view is no longer black.
+# Waits up to 20 s for a viewable question box of process $1 and prints its id.
+question_of() {
+    local w
+    for _ in $(seq 100); do
+        for w in $(xdotool search --name '^確認$' 2>/dev/null); do
+            [[ $(xprop -id "$w" _NET_WM_PID | awk '{print $3}') == "$1" ]] &&
+                xwininfo -id "$w" | grep -q 'Map State: IsViewable' && { echo "$w"; return 0; }
+        done
+        sleep 0.2
+    done
+    return 1
+}
+
+# (f) an editor killed with unsaved work leaves its recovery copy, and the next start offers it in
+# its question box: はい (Return, the default) brings the painted cell back. The floor (part 4)
+# is picked in the palette at +53+279 and painted on cell (1, 1) of the map view.
+copy=$HOME/.local/state/quorl-editor/unsaved-session
+xdotool mousemove --window "$window" 188 294 click 1
+xdotool mousemove --window "$window" 27 58 click 1
+for _ in $(seq 100); do
+    [[ -s $copy ]] && break
+    sleep 0.1
+done
+[[ -s $copy ]] || fail "no recovery copy at $copy 10 s after painting"
+kill -KILL "${editor_pids[-1]}"
+wait "${editor_pids[-1]}" 2>/dev/null || true
+start_editor
+question=$(question_of "${editor_pids[-1]}") ||
+    fail "the start after the kill asked no question: $(cat "$work/editor.log")"
+xdotool windowfocus --sync "$question" key Return
+window=$(window_of "${editor_pids[-1]}")
+restored=
+for _ in $(seq 100); do
+    restored=$(import -window "$window" -crop 20x20+22+53 +repage png:- |
+        convert - -format '%[fx:maxima]' info:)
+    [[ $restored != 0 ]] && break
+    sleep 0.2
+done
+[[ $restored != 0 ]] || fail "cell (1, 1) is black after はい: the session was not restored"
+
+# (g) a second start while the copy is there leaves it exactly as it was, one that hands over a
+# file too: the running editor, its restored stage modified, asks before it loads anything, and
+# いいえ (Escape) keeps that stage. A stage of floor (part 1) everywhere would leave no cell black.
 stage_file() { # stage_file PATH PART
     {
         printf '\377\377\377\377\022\0\0\0\014\0\0\0\002\0\0\0'
@@ -143,8 +185,25 @@ stage_file() { # stage_file PATH PART
 }
 stage_file "$work/floor.LVX" 1
 stage_file "$work/empty.LVX" 0
+before=$(stat -c '%i %s %Y' "$copy")$(sha256sum <"$copy")
+second_start
+second_start -- "$work/floor.LVX"
+question=$(question_of "${editor_pids[-1]}") ||
+    fail "the running editor loaded a handed-over file over its modified stage without asking"
+[[ $(stat -c '%i %s %Y' "$copy")$(sha256sum <"$copy") == "$before" ]] ||
+    fail "the second start touched the recovery copy"
+xdotool windowfocus --sync "$question" key Escape
+for _ in $(seq 50); do
+    xwininfo -id "$question" 2>/dev/null | grep -q 'Map State: IsViewable' || break
+    sleep 0.2
+done
+kept=$(import -window "$window" -crop 20x20+102+93 +repage png:- | convert - -format '%[fx:maxima]' info:)
+[[ $kept == 0 ]] || fail "cell (5, 3) is not black after いいえ: the handed-over file replaced the stage"
+
+# (h) a stage file named on the command line is open when the window shows.
 kill -KILL "${editor_pids[-1]}"
 wait "${editor_pids[-1]}" 2>/dev/null || true
+rm "$copy" # the restored session's, which the next start would offer first
 start_editor "$work/floor.LVX"
 window=$(window_of "${editor_pids[-1]}")
 for _ in $(seq 100); do
@@ -154,7 +213,7 @@ for _ in $(seq 100); do
 done
 [[ $maxima != '360x240 0' && $maxima == 360x240* ]] || fail "the stage named at start-up is not shown ($maxima)"
 
-# (g) a second start with a file hands it over and ends with 0, saying nothing; the running
+# (i) a second start with a file hands it over and ends with 0, saying nothing; the running
 # editor shows the empty stage it was given, in the same window.
 (cd "$work" && second_start -- empty.LVX)
 check_black_map "$window"

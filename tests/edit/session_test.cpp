@@ -74,5 +74,25 @@ TEST(Session, ASaveNamesTheFileFirstAndClearsTheChangeOnlyWhenWritten) {
     EXPECT_EQ(s.stageFolder, "/out/");
 }
 
+TEST(Session, ARecoveredSessionIsTakenUpStillModified) {
+    for (const bool hasFile : {false, true}) {
+        SCOPED_TRACE(hasFile ? "with its file" : "never saved");
+        EditorState s;
+        startSession(s, "/program/", true);
+        RecoveryCopy copy;
+        copy.cells = patternedGrid(4);
+        copy.stageFolder = "/packs/";
+        copy.fileName = "Keep.LVX";
+        copy.hasStageFile = hasFile;
+        takeRecoveredStage(s, copy);
+        EXPECT_EQ(s.cells, patternedGrid(4));
+        EXPECT_EQ(stageFilePath(s), "/packs/Keep.LVX");
+        EXPECT_EQ(s.hasStageFile, hasFile);
+        EXPECT_TRUE(s.modified);
+        EXPECT_EQ(s.part.code(), part::kEmpty);
+        EXPECT_TRUE(s.gameAvailable);
+    }
+}
+
 }  // namespace
 }  // namespace quorl

@@ -91,8 +91,10 @@ TEST(Installed, TheMenuEntryStartsTheInstalledEditorOnStageFilesWithItsIcon) {
     const auto entry =
         entryGroup(installed(QStringLiteral("share/applications/org.quorl.StageEditor.desktop")),
                    QStringLiteral("Desktop Entry"));
-    const QString program = entry.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
-    EXPECT_EQ(program, QStringLiteral("quorl-editor"));
+    // "Open with" hands the entry one file, which the editor loads at start-up.
+    const QString exec = entry.value(QStringLiteral("Exec"));
+    EXPECT_EQ(exec, QStringLiteral("quorl-editor %f"));
+    const QString program = exec.section(QLatin1Char(' '), 0, 0);
     EXPECT_EQ(QStandardPaths::findExecutable(program, {installed(QStringLiteral("bin"))}),
               installed(QStringLiteral("bin/quorl-editor")));
     EXPECT_EQ(entry.value(QStringLiteral("MimeType")), kStageType + QLatin1Char(';'));

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "../support/allocationcounter.h"
 #include "../support/scratchfolder.h"
@@ -11,6 +12,8 @@
 #include "stagefixtures.h"
 #include "tool/checkcommand.h"
 #include "tool/infocommand.h"
+#include "tool/rendercommand.h"
+#include "tool/thumbnailcommand.h"
 
 namespace quorl {
 namespace {
@@ -161,6 +164,36 @@ TEST(InfoCommand, AHugeAuthorNameCostsLittle) {
     EXPECT_EQ(readRange(jsonPath, 0, start.size() + 20), start + repeated("\\\\x00", 4));
     EXPECT_EQ(readRange(jsonPath, std::streamoff(size - end.size() - 10), 100),
               repeated("\\\\x00", 2) + end);
+}
+
+// A file manager asks for a thumbnail of every stage file it shows; a picture needs no name.
+TEST(InfoCommand, APictureOfAStageReadsNoneOfItsHugeName) {
+    const ScratchFolder folder("quorl-info");
+    constexpr std::uint32_t kLength = 4'000'000;
+    const std::string huge = hugeNameStage(folder.path() + "/huge.LVX", kLength);
+    struct Row {
+        const char* name;
+        std::function<int(const std::string& out, std::ostream& err)> run;
+        const char* output;
+    };
+    const Row rows[] = {
+        {"render",
+         [&](const std::string& out, std::ostream& err) { return renderStage(huge, out, err); },
+         "/huge.png"},
+        {"thumbnail",
+         [&](const std::string& out, std::ostream& err) {
+             return renderThumbnail(huge, out, 128, err);
+         },
+         "/huge-thumbnail"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::ostringstream err;
+        allocationCounts() = {};
+        EXPECT_EQ(row.run(folder.path() + row.output, err), 0) << err.str();
+        EXPECT_LT(allocationCounts().largest, std::size_t{kLength / 16});
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() + row.output));
+    }
 }
 
 TEST(InfoCommand, ANameTooBigForTheMemoryIsThatFilesErrorAndTheRestIsRead) {

@@ -1,0 +1,84 @@
+// The recovery copy of an unsaved session: offered at the start after a kill, kept while the
+// stage is modified.
+#include "app/mainwindow.h"
+#include "edit/session.h"
+#include "stage/ioerror.h"
+
+namespace quorl {
+namespace {
+
+const QString kRecoveryQuestion =
+    QStringLiteral("保存されていない面が残っています。復元しますか？");
+
+// The instance lock does not see every editor of the user's: one started with another runtime
+// folder, or on another machine that shares the home folder. The first to hold this lock keeps
+// the one copy; the others keep none, so that none overwrites or removes another's.
+std::optional<SingleInstanceLock> claimRecoveryFolder(const std::string& folder,
+                                                      const RecoveryStore& store) {
+    try {
+        store.makeFolder();
+    } catch (const IoError&) {
+        return std::nullopt;
+    }
+    return SingleInstanceLock::tryAcquire(folder, "unsaved-session.lock").lock;
+}
+
+}  // namespace
+
+void TMEdit::keepRecoveryCopies(const std::string& folder, std::chrono::milliseconds writeDelay) {
+    if (folder.empty()) return;
+    RecoveryStore store(folder);
+    std::optional<SingleInstanceLock> claim = claimRecoveryFolder(folder, store);
+    if (!claim) return;
+    const RecoveryStore::Reading left = store.read();
+    bool restored = false;
+    if (left.found == RecoveryStore::Found::damaged) store.setAside();
+    if (left.found == RecoveryStore::Found::copy) {
+        switch (mDialogs.askYesNoOrLater(kRecoveryQuestion)) {
+            case Reply::yes:
+                takeRecoveryCopy(*left.copy);
+                restored = true;
+                break;
+            case Reply::no:
+                store.remove();
+                break;
+            case Reply::none:
+                // Asked again at the next start; this run leaves the one copy alone.
+                return;
+        }
+    }
+    mRecoveryClaim = std::move(claim);
+    mRecovery = std::make_unique<RecoveryKeeper>(
+        std::move(store), [this] { return recoveryCopy(); }, writeDelay, this);
+    if (restored) mRecovery->adopt(sessionMark());
+}
+
+SessionMark TMEdit::sessionMark() const {
+    return {mState.cells,       Center->isChecked(), NEH->itemIndex(),    Edit1->text(),
+            mState.stageFolder, mState.fileName,     mState.hasStageFile, mState.modified};
+}
+
+RecoveryCopy TMEdit::recoveryCopy() const {
+    RecoveryCopy copy{
+        mState.cells, Center->isChecked(), NEH->itemIndex(), Edit1->text().toStdString(),
+        std::nullopt, mState.stageFolder,  mState.fileName,  mState.hasStageFile};
+    if (mLoadedName) copy.loadedName = mLoadedName->bytes();
+    return copy;
+}
+
+void TMEdit::takeRecoveryCopy(const RecoveryCopy& copy) {
+    Center->setChecked(copy.centred);
+    NEH->setItemIndex(copy.difficulty);
+    if (copy.loadedName) {
+        mLoadedName.emplace(*copy.loadedName);
+    } else {
+        mLoadedName.reset();
+    }
+    Edit1->setText(QString::fromStdString(copy.nameBoxText));
+    takeRecoveredStage(mState, copy);
+    showStageFile();
+    showCurrentPart();
+    showChangedStage();
+}
+
+}  // namespace quorl

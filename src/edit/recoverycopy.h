@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "stage/cellgrid.h"
+
+namespace quorl {
+
+// The unsaved session as the editor keeps it beside the stage files, so that a session the editor
+// was killed in can be taken up again at the next start.
+struct RecoveryCopy {
+    CellGrid cells;
+    bool centred = false;
+    int difficulty = 2;
+    std::string nameBoxText;  // UTF-8, as the name box shows it
+    // The code page 932 bytes of the name the last load read, which a save keeps while the box
+    // shows them (namebox.h); nullopt when no load read one.
+    std::optional<std::string> loadedName;
+    std::string stageFolder;
+    std::string fileName;
+    bool hasStageFile = false;
+
+    bool operator==(const RecoveryCopy&) const = default;
+};
+
+// Version 1, every number 32-bit little-endian: "QUORLREC", the version, flags (bit 0 centred,
+// bit 1 the stage has its file, bit 2 a loaded name follows), the difficulty, the 280 cells in
+// storage order, then stage folder, file name, name box text and the loaded name, each as its
+// length and bytes, and last an FNV-1a checksum of everything before it.
+std::vector<std::uint8_t> serializeRecoveryCopy(const RecoveryCopy& copy);
+
+// nullopt for anything but a whole copy of this version: a short or long file, a length past the
+// end, an unknown flag, a difficulty out of range, a wrong checksum. Never reads beyond `bytes`
+// and never allocates more than bytes.size() for a field.
+std::optional<RecoveryCopy> parseRecoveryCopy(std::span<const std::uint8_t> bytes);
+
+}  // namespace quorl

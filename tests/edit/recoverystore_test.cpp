@@ -1,0 +1,77 @@
+#include "edit/recoverystore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../support/scratchfolder.h"
+#include "testgrids.h"
+
+namespace quorl {
+namespace {
+
+class RecoveryStoreTest : public ::testing::Test {
+  protected:
+    ScratchFolder scratch{"recoverystore_test"};
+    // Two levels that do not exist yet, as a first run finds the state folder.
+    const std::string folder = scratch.path() + "/state/quorl-editor/";
+    RecoveryStore store{folder};
+};
+
+TEST_F(RecoveryStoreTest, WritesIntoPrivateFoldersAndReadsBackAndRemoves) {
+    EXPECT_EQ(store.read().found, RecoveryStore::Found::nothing);
+    RecoveryCopy copy;
+    copy.cells = patternedGrid(1);
+    copy.fileName = "a.LVX";
+    store.write(copy);
+    EXPECT_EQ(store.path(), folder + "unsaved-session");
+    for (const std::string& made : {scratch.path() + "/state", folder}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(made.c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+    }
+    const RecoveryStore::Reading read = store.read();
+    EXPECT_EQ(read.found, RecoveryStore::Found::copy);
+    EXPECT_EQ(read.copy, copy);
+
+    copy.fileName = "b.LVX";
+    store.write(copy);
+    EXPECT_EQ(store.read().copy, copy);
+    store.remove();
+    EXPECT_EQ(store.read().found, RecoveryStore::Found::nothing);
+    store.remove();  // none there: no error
+}
+
+TEST_F(RecoveryStoreTest, WhatCannotBeReadAsACopyIsDamagedAndSetAside) {
+    struct Row {
+        const char* name;
+        void (*plant)(const std::string& path);
+    };
+    const Row rows[] = {
+        {"damaged bytes", [](const std::string& path) { std::ofstream(path) << "QUORLREC?"; }},
+        {"empty", [](const std::string& path) { std::ofstream{path}; }},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"a named pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }},
+        {"a link",
+         [](const std::string& path) { std::filesystem::create_symlink("/etc/passwd", path); }},
+    };
+    std::filesystem::create_directories(folder);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(store.path());
+        std::filesystem::remove_all(store.path() + ".damaged");
+        row.plant(store.path());
+        EXPECT_EQ(store.read().found, RecoveryStore::Found::damaged);
+        store.setAside();
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(store.path())));
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::symlink_status(store.path() + ".damaged")));
+        EXPECT_EQ(store.read().found, RecoveryStore::Found::nothing);
+    }
+}
+
+}  // namespace
+}  // namespace quorl
