@@ -8,13 +8,15 @@ namespace {
 const QString kProgram = QStringLiteral("quorl-editor");
 const QString kGameFolder = QStringLiteral("game-folder");
 
-// Qt's own options as QGuiApplication and QApplication read them; those that take a value take
-// the next argument with them, so it is not mistaken for a stage file.
+// Qt's own options as QGuiApplication and QApplication read them, and those of its X11 platform;
+// those that take a value take the next argument with them, so it is not mistaken for a stage file.
 const char* const kQtOptionsWithValue[] = {
-    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
-    "style",       "stylesheet",         "qmljsdebugger", "dialogs", "fontengine",
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "style",           "stylesheet",         "qmljsdebugger", "dialogs",
+    "fontengine",
 };
+const char* const kX11OptionsWithValue[] = {"display", "geometry", "title", "icon", "name"};
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 struct Parser {
@@ -39,6 +41,7 @@ struct Parser {
         parser.addOption(version);
         parser.addOption(gameFolder);
         for (const char* name : kQtOptionsWithValue) addQtOption(name, QStringLiteral("value"));
+        for (const char* name : kX11OptionsWithValue) addQtOption(name, QStringLiteral("value"));
         for (const char* name : kQtFlags) addQtOption(name, {});
         parser.addPositionalArgument(
             QStringLiteral("FILE"),
