@@ -188,8 +188,11 @@ void TMEdit::paintTile(FieldCell cell, int tileColumn, int tileRow) {
 }
 
 void TMEdit::closeEvent(QCloseEvent* event) {
+    // A stage handed over from now on would go with the window: it is refused instead.
+    mClosing = true;
     bool canClose = true;
     FormCloseQuery(canClose);
+    mClosing = canClose;
     if (canClose) {
         if (mRecovery) mRecovery->closing();
         event->accept();

@@ -202,6 +202,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     int mHandlersRunning = 0;            // more than one while a handler's dialog runs another
     std::deque<QString> mWaitingStages;  // opened from outside, once the window is free
     bool mWaitingPosted = false;
+    bool mClosing = false;  // from the close's question on, unless the user stays
     // Held while this run keeps the copy, so that no other editor of the user's touches it.
     std::optional<SingleInstanceLock> mRecoveryClaim;
     std::unique_ptr<RecoveryKeeper> mRecovery;  // none until told where, while another run's copy

@@ -42,6 +42,9 @@ void TMEdit::openWaitingStage() {
 }
 
 HandoverReply TMEdit::takeHandover(const HandoverRequest& request) {
+    if (request.file && mClosing) {
+        return {false, "the running editor is closing; " + *request.file + " was not opened"};
+    }
     bringToFront();
     if (!request.file) return {};
     const QString path = QString::fromStdString(*request.file);

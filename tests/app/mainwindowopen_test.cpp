@@ -218,6 +218,39 @@ TEST_F(HandoverTest, WhileADialogIsOpenOneFileWaitsForItAndAnotherIsRefused) {
     EXPECT_EQ(window.state().fileName, "b.LVX");
 }
 
+TEST_F(HandoverTest, WhileTheCloseAsksAFileIsRefusedWhateverTheAnswer) {
+    struct Row {
+        const char* name;
+        bool answer;
+    };
+    for (const Row& row : {Row{"the editor closes", true}, Row{"the user stays", false}}) {
+        SCOPED_TRACE(row.name);
+        ProgramRun refused;
+        dialogs.questions.clear();
+        dialogs.whileAsking = [&] { refused = secondStart({stagePath("b.LVX")}); };
+        dialogs.answers = {row.answer};
+        window.state().modified = true;
+        window.show();
+        EXPECT_EQ(window.close(), row.answer);
+        settle();
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "quorl-editor: the running editor is closing; " +
+                                   stagePath("b.LVX") + " was not opened\n");
+        // Asked once, and the window neither opened the file nor came back after closing.
+        EXPECT_EQ(dialogs.questions, std::vector<QString>{kDiscardQuestion});
+        EXPECT_EQ(window.state().fileName, "Default.LVX");
+        EXPECT_EQ(window.isVisible(), !row.answer);
+
+        // Afterwards a closed editor still refuses, one that stays takes the file again.
+        window.state().modified = false;
+        const ProgramRun after = secondStart({stagePath("c.LVX")});
+        EXPECT_EQ(after.status, row.answer ? 1 : 0);
+        settle();
+        EXPECT_EQ(window.state().fileName, row.answer ? "Default.LVX" : "c.LVX");
+        EXPECT_EQ(window.isVisible(), !row.answer);
+    }
+}
+
 // An editor that holds the lock but does not answer: still starting, or stuck.
 TEST(HandoverWithoutAnswer, TheSecondStartEndsWithinASecondAndSaysWhatWasNotOpened) {
     ScratchFolder runtime("mainwindowopen_silent");
