@@ -251,6 +251,23 @@ TEST_F(HandoverTest, WhileTheCloseAsksAFileIsRefusedWhateverTheAnswer) {
     }
 }
 
+// The running editor stuck past the second start's patience: the second start says the file was
+// not opened, so the editor must not open it once it reads the request.
+TEST_F(HandoverTest, AFileTheSecondStartGaveUpOnIsNotOpenedLater) {
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.path()));
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(QUORL_EDITOR), {stagePath("b.LVX")});
+    ASSERT_TRUE(second.waitForFinished(10000));  // no event loop meanwhile: the editor is stuck
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(second.readAllStandardError()),
+              "quorl-editor: the running editor did not answer; " + stagePath("b.LVX") +
+                  " was not opened\n");
+    QTest::qWait(300);
+    EXPECT_EQ(window.state().fileName, "Default.LVX");
+}
+
 // An editor that holds the lock but does not answer: still starting, or stuck.
 TEST(HandoverWithoutAnswer, TheSecondStartEndsWithinASecondAndSaysWhatWasNotOpened) {
     ScratchFolder runtime("mainwindowopen_silent");

@@ -33,6 +33,8 @@ bool connectBefore(QLocalSocket& socket, const QString& name, const QDeadlineTim
 HandoverResult handOver(const std::string& socketPath, const HandoverRequest& request,
                         std::chrono::milliseconds patience) {
     const HandoverResult noAnswer{HandoverOutcome::NoAnswer, {}};
+    HandoverRequest timed = request;
+    timed.answerBefore = handoverClock() + patience.count();
     const QDeadlineTimer deadline(patience);
     QLocalSocket socket;
     if (!connectBefore(socket, QFile::decodeName(QByteArray::fromStdString(socketPath)),
@@ -40,7 +42,7 @@ HandoverResult handOver(const std::string& socketPath, const HandoverRequest& re
         !peerIsSameUser(socket.socketDescriptor())) {
         return noAnswer;
     }
-    socket.write(QByteArray::fromStdString(encodeRequest(request)));
+    socket.write(QByteArray::fromStdString(encodeRequest(timed)));
     std::string received;
     for (;;) {
         if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(remaining(deadline))) break;

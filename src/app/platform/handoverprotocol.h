@@ -10,9 +10,18 @@ namespace quorl {
 // there when one is named.
 struct HandoverRequest {
     std::optional<std::string> file;  // an absolute path
+    // When the second start stops waiting for the answer, on handoverClock(); a file arriving
+    // later is not opened, since the second start has told the user it was not.
+    long long answerBefore = 0;
 
     bool operator==(const HandoverRequest&) const = default;
 };
+
+// Milliseconds on the system's monotonic clock, which both processes of the machine share.
+long long handoverClock();
+
+// Whether a file's request came too late to be answered before the second start gives up.
+bool arrivedTooLate(const HandoverRequest& request, long long now);
 
 // The running editor's answer: taken, or refused with a sentence for the second start to show.
 struct HandoverReply {

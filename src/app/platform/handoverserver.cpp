@@ -37,6 +37,12 @@ void HandoverServer::takeConnection() {
                 case Received::Partial:
                     return;
                 case Received::Whole:
+                    if (arrivedTooLate(request, handoverClock())) {
+                        // The second start has given up and said the file was not opened.
+                        socket->abort();
+                        socket->deleteLater();
+                        return;
+                    }
                     socket->write(QByteArray::fromStdString(encodeReply(mHandler(request))));
                     socket->disconnectFromServer();
                     return;
