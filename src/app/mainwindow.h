@@ -205,8 +205,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     bool mClosing = false;  // from the close's question on, unless the user stays
     // Held while this run keeps the copy, so that no other editor of the user's touches it.
     std::optional<SingleInstanceLock> mRecoveryClaim;
-    std::unique_ptr<RecoveryKeeper> mRecovery;  // none until told where, while another run's copy
-                                                // waits or another editor keeps it
+    std::unique_ptr<RecoveryKeeper> mRecovery;  // none until told where, while two earlier runs'
+                                                // copies wait, or while another editor keeps them
 };
 
 }  // namespace quorl

@@ -30,6 +30,10 @@ void TMEdit::keepRecoveryCopies(const std::string& folder, std::chrono::millisec
     RecoveryStore store(folder);
     std::optional<SingleInstanceLock> claim = claimRecoveryFolder(folder, store);
     if (!claim) return;
+    // A run that put the question off kept its own session beside the copy: its turn comes once
+    // that copy is answered.
+    const RecoveryStore later(folder, RecoveryStore::kLaterCopyName);
+    if (!store.exists()) later.moveTo(store);
     const RecoveryStore::Reading left = store.read();
     bool restored = false;
     if (left.found == RecoveryStore::Found::damaged) store.setAside();
@@ -43,8 +47,11 @@ void TMEdit::keepRecoveryCopies(const std::string& folder, std::chrono::millisec
                 store.remove();
                 break;
             case Reply::none:
-                // Asked again at the next start; this run leaves the one copy alone.
-                return;
+                // Asked again at the next start. This run keeps its own session beside it, where
+                // no earlier run's waits there already.
+                if (later.exists()) return;
+                store = later;
+                break;
         }
     }
     mRecoveryClaim = std::move(claim);

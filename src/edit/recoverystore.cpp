@@ -18,7 +18,6 @@
 namespace quorl {
 namespace {
 
-constexpr const char* kCopyName = "unsaved-session";
 constexpr const char* kAsideSuffix = ".damaged";
 // Room for the longest author name a stage file holds, and a generous rest.
 constexpr std::uint64_t kLargestCopy = (std::uint64_t{1} << 31) + (std::uint64_t{1} << 24);
@@ -57,8 +56,8 @@ void makeFolders(const std::string& folder) {
 
 }  // namespace
 
-RecoveryStore::RecoveryStore(std::string folder)
-    : mFolder(std::move(folder)), mPath(mFolder + kCopyName) {}
+RecoveryStore::RecoveryStore(std::string folder, const char* name)
+    : mFolder(std::move(folder)), mPath(mFolder + name) {}
 
 RecoveryStore::Reading RecoveryStore::read() const {
     // Not followed through a link, and never waited on: a pipe planted there cannot hang the start.
@@ -82,6 +81,16 @@ void RecoveryStore::write(const RecoveryCopy& copy) const {
 
 void RecoveryStore::remove() const {
     ::unlink(mPath.c_str());
+}
+
+bool RecoveryStore::exists() const {
+    struct stat info {};
+    return ::lstat(mPath.c_str(), &info) == 0;
+}
+
+void RecoveryStore::moveTo(const RecoveryStore& other) const {
+    // link() never replaces a file, so a copy that appeared there meanwhile is kept.
+    if (::link(mPath.c_str(), other.mPath.c_str()) == 0) ::unlink(mPath.c_str());
 }
 
 void RecoveryStore::setAside() const {

@@ -11,8 +11,14 @@ namespace quorl {
 // user, so one copy serves. Only the editor that holds the single-instance lock touches it.
 class RecoveryStore {
   public:
+    // The copy offered at the next start.
+    static constexpr const char* kCopyName = "unsaved-session";
+    // The copy a run keeps while the one before it waits, its question put off: it is offered
+    // once that one is answered.
+    static constexpr const char* kLaterCopyName = "unsaved-session.later";
+
     // folder ends in '/'.
-    explicit RecoveryStore(std::string folder);
+    explicit RecoveryStore(std::string folder, const char* name = kCopyName);
 
     const std::string& path() const { return mPath; }
 
@@ -32,6 +38,10 @@ class RecoveryStore {
     void write(const RecoveryCopy& copy) const;
     // Removes the copy; there being none is no error, and a failure leaves it for the next start.
     void remove() const;
+    // Whether there is a file of the copy's name, whatever it holds.
+    bool exists() const;
+    // Gives this copy the other's name, where the other has none.
+    void moveTo(const RecoveryStore& other) const;
     // Renames a damaged copy beside itself, replacing one set aside before, so that it is never
     // read again but stays for a look; a failure is ignored.
     void setAside() const;

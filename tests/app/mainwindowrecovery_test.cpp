@@ -203,30 +203,54 @@ TEST_F(RecoveryTest, YesRestoresTheSessionExactly) {
 TEST_F(RecoveryTest, NoRemovesTheCopyAndATitleBarCloseKeepsItForTheNextStart) {
     leaveKilledSession();
     const Bytes copy = readAll(copyPath);
+    const std::string laterPath = stateFolder + "unsaved-session.later";
+    CellGrid painted;
+    painted.set(1, 1, part::kKey);
     {
         TitleBarClose closed;
         auto window = startWindow(closed);
         EXPECT_EQ(closed.questions, std::vector<QString>{kQuestion});
         EXPECT_FALSE(window->state().modified);
         EXPECT_EQ(window->state().cells, CellGrid{});
-        // This run keeps no copy of its own: the one there waits for the next start.
-        EXPECT_EQ(window->recovery(), nullptr);
+        // The copy there waits for the next start; this run keeps its own beside it.
         paint(*window, 1, 1, part::kKey);
         runIdle();
-        QTest::qWait(50);  // many times the write delay this window was given
+        ASSERT_TRUE(QTest::qWaitFor([&] { return exists(laterPath); }, 10000));
+    }  // killed too, with its own session unsaved
+    EXPECT_EQ(readAll(copyPath), copy);
+    const Bytes later = readAll(laterPath);
+    {
+        // Put off once more while a later session waits already: this run keeps none.
+        TitleBarClose closed;
+        auto window = startWindow(closed);
+        EXPECT_EQ(window->recovery(), nullptr);
     }
     EXPECT_EQ(readAll(copyPath), copy);
-
+    EXPECT_EQ(readAll(laterPath), later);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answers = {false};
+        auto window = startWindow(dialogs);
+        EXPECT_EQ(dialogs.questions, std::vector<QString>{kQuestion});
+        EXPECT_FALSE(exists(copyPath));
+        EXPECT_FALSE(window->state().modified);
+        EXPECT_EQ(window->state().cells, CellGrid{});
+        ASSERT_NE(window->recovery(), nullptr);
+        paint(*window, 2, 2, part::kKey);
+        EXPECT_TRUE(copyWritten());  // the run keeps its own from now on
+        window->state().modified = false;
+        runIdle();  // and removes it once nothing is unsaved
+        EXPECT_FALSE(exists(copyPath));
+    }
+    // The session of the run that put the question off comes next.
+    EXPECT_EQ(readAll(laterPath), later);
     ScriptedDialogs dialogs;
-    dialogs.answers = {false};
+    dialogs.answers = {true};
     auto window = startWindow(dialogs);
     EXPECT_EQ(dialogs.questions, std::vector<QString>{kQuestion});
-    EXPECT_FALSE(exists(copyPath));
-    EXPECT_FALSE(window->state().modified);
-    EXPECT_EQ(window->state().cells, CellGrid{});
-    ASSERT_NE(window->recovery(), nullptr);
-    paint(*window, 1, 1, part::kKey);
-    EXPECT_TRUE(copyWritten());  // the run keeps its own from now on
+    EXPECT_EQ(window->state().cells, painted);
+    EXPECT_TRUE(window->state().modified);
+    EXPECT_FALSE(exists(laterPath));
 }
 
 // One started with another runtime folder, or on another machine sharing the home folder.
