@@ -11,7 +11,7 @@ namespace quorl {
 // by row, each a stage's picture with its name on a band below it.
 struct SheetLayout {
     static constexpr int kGap = 8;             // around and between the tiles
-    static constexpr int kCaptionHeight = 24;  // the band above the first row
+    static constexpr int kCaptionHeight = 24;  // above the first row, its gap included
     static constexpr int kLabelSpace = 4;      // between a picture and its name
     static constexpr int kLabelHeight = 14;
 
@@ -34,7 +34,8 @@ struct SheetLayout {
         const QPoint at = pictureAt(index);
         return {at.x(), at.y() + picture.height() + kLabelSpace, picture.width(), kLabelHeight};
     }
-    QRect captionRect() const { return {kGap, 0, int(width()) - 2 * kGap, kCaptionHeight}; }
+    // Clear of the gap above the first row, where a tile's frame may stand.
+    QRect captionRect() const { return {kGap, 0, int(width()) - 2 * kGap, kCaptionHeight - kGap}; }
 
   private:
     qint64 rowPitch() const { return picture.height() + kLabelSpace + kLabelHeight + kGap; }
