@@ -103,6 +103,13 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
         QMetaObject::invokeMethod(
             &handover, [&handover, &socket] { handover.listen(socket); }, Qt::QueuedConnection);
     }
+    // A Wine prefix may hold many folders: the game is looked for there once the window is up.
+    QMetaObject::invokeMethod(
+        &window,
+        [&window] {
+            window.lookForTheGameUnderWine(quorl::winePrefix(), quorl::rememberGameFolder);
+        },
+        Qt::QueuedConnection);
     window.keepRecoveryCopies(quorl::editorStateFolder());
     if (file) window.openStageFile(QString::fromStdString(absolutePath(*file)));
     const int result = QCoreApplication::exec();

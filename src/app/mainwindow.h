@@ -72,6 +72,11 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // A second start's request, answered at once: the window comes to the front and opens the
     // file it names through openStageFile.
     HandoverReply takeHandover(const HandoverRequest& request);
+    // Where no game folder is named and none was found at start-up, looks once for the game
+    // installed under the Wine prefix; the folder found is the game folder from then on, handed
+    // to remember as the one the user names is. Run once the window is up: it reads folders.
+    void lookForTheGameUnderWine(const std::string& winePrefix,
+                                 const std::function<bool(const std::string&)>& remember);
     void bringToFront();
 
     // Controls.
@@ -159,6 +164,9 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void setKeyboardOrder();
     void createGameDialogs();
     GameLocation lookForTheGame();
+    GameLocation takeGameLocation(GameLocation location);
+    // A line more in the play buttons' tool tips.
+    void addGameHint(const std::string& hint);
     void updateCommandButtons();
     void startGameCommand(const GameCommand& command);
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);
@@ -190,6 +198,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     const std::string mProgramFolder;
     const std::string mNamedGameFolder;
     std::string mGameExecutable;  // under the name it really has; empty when it cannot be played
+    bool mGameUnderWineWanted = false;  // no folder named, no game found: Wine's may hold one
     DetachedProcessStarter mDetachedStarter;
     ProcessStarter* mStarter = &mDetachedStarter;
     EditorState mState;

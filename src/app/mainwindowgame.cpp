@@ -6,10 +6,12 @@
 #include "app/mainwindow.h"
 #include "app/platform/fileisthere.h"
 #include "app/platform/findfile.h"
+#include "edit/session.h"
 #include "game/drivetable.h"
 #include "game/gamecheck.h"
 #include "game/gamefolder.h"
 #include "game/gamelaunch.h"
+#include "game/winegamesearch.h"
 
 namespace quorl {
 namespace {
@@ -31,17 +33,43 @@ void TMEdit::createGameDialogs() {
 }
 
 GameLocation TMEdit::lookForTheGame() {
-    GameLocation location = locateGame(mNamedGameFolder, mProgramFolder, winePrefix());
+    GameLocation location =
+        takeGameLocation(locateGame(mNamedGameFolder, mProgramFolder, winePrefix()));
+    mGameUnderWineWanted = mNamedGameFolder.empty() && !location.game;
+    return location;
+}
+
+GameLocation TMEdit::takeGameLocation(GameLocation location) {
     const auto& game = location.game;
     mGameExecutable = game && game->playable() ? game->executable : "";
     if (!game || game->playable()) return location;
     // A game that is here but cannot start says why, where the user looks and once in the log.
     const std::string why = startProblemText(game->problem, game->format);
-    for (QPushButton* button : {test, BitBtn2, BitBtn3}) {
-        button->setToolTip(button->toolTip() + '\n' + QString::fromStdString(why));
-    }
+    addGameHint(why);
     std::cerr << why << std::endl;
     return location;
+}
+
+void TMEdit::addGameHint(const std::string& hint) {
+    for (QPushButton* button : {test, BitBtn2, BitBtn3}) {
+        button->setToolTip(button->toolTip() + '\n' + QString::fromStdString(hint));
+    }
+}
+
+void TMEdit::lookForTheGameUnderWine(const std::string& winePrefix,
+                                     const std::function<bool(const std::string&)>& remember) {
+    if (!mGameUnderWineWanted) return;
+    mGameUnderWineWanted = false;
+    const auto folder = findGameUnderWine(winePrefix);
+    if (!folder) return;
+    addGameHint("ゲームを Wine の中で見つけました：" + *folder);
+    const GameLocation location = takeGameLocation(locateGame(*folder, mProgramFolder, winePrefix));
+    takeFoundGame(mState, location.folder, !mGameExecutable.empty());
+    updateCommandButtons();
+    if (!remember(*folder)) {
+        std::cerr << "quorl-editor: the settings could not be written; the game folder " << *folder
+                  << " is not remembered" << std::endl;
+    }
 }
 
 void TMEdit::startGameCommand(const GameCommand& command) {
