@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <optional>
-#include <string_view>
 
 #include "platform/ioerror.h"
 #include "platform/posix/filedescriptor.h"
