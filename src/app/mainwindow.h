@@ -15,8 +15,6 @@
 
 #include "app/imageview.h"
 #include "app/namebox.h"
-#include "app/platform/handoverprotocol.h"
-#include "app/platform/singleinstance.h"
 #include "app/radiogroup.h"
 #include "app/recoverykeeper.h"
 #include "app/userdialogs.h"
@@ -24,7 +22,9 @@
 #include "edit/editorstate.h"
 #include "edit/mouseactivity.h"
 #include "game/gamecommand.h"
-#include "game/processstarter.h"
+#include "platform/handoverprotocol.h"
+#include "platform/processstarter.h"
+#include "platform/singleinstance.h"
 #include "view/mapblockpictures.h"
 #include "view/mapview.h"
 
@@ -72,10 +72,11 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // A second start's request, answered at once: the window comes to the front and opens the
     // file it names through openStageFile.
     HandoverReply takeHandover(const HandoverRequest& request);
-    // Where no game folder is named and none was found at start-up, looks once for the game
-    // installed under the Wine prefix; the folder found is the game folder from then on, handed
-    // to remember as the one the user names is. Run once the window is up: it reads folders.
-    void lookForTheGameUnderWine(const std::string& winePrefix,
+    // Where no game folder is named and none was found at start-up, looks once for the game where
+    // its installer put it on the system at systemRoot (under Wine: in the prefix's drive_c); the
+    // folder found is the game folder from then on, handed to remember as the one the user names
+    // is. Run once the window is up: it reads folders.
+    void lookForTheInstalledGame(const std::string& systemRoot,
                                  const std::function<bool(const std::string&)>& remember);
     void bringToFront();
 
@@ -198,7 +199,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     const std::string mProgramFolder;
     const std::string mNamedGameFolder;
     std::string mGameExecutable;  // under the name it really has; empty when it cannot be played
-    bool mGameUnderWineWanted = false;  // no folder named, no game found: Wine's may hold one
+    bool mInstalledGameWanted = false;  // no folder named, no game found: look where it installs
     DetachedProcessStarter mDetachedStarter;
     ProcessStarter* mStarter = &mDetachedStarter;
     EditorState mState;

@@ -4,14 +4,13 @@
 
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
-#include "app/platform/fileisthere.h"
-#include "app/platform/findfile.h"
 #include "edit/session.h"
-#include "game/drivetable.h"
 #include "game/gamecheck.h"
 #include "game/gamefolder.h"
 #include "game/gamelaunch.h"
-#include "game/winegamesearch.h"
+#include "game/gamesystem.h"
+#include "platform/fileisthere.h"
+#include "platform/findfile.h"
 
 namespace quorl {
 namespace {
@@ -34,8 +33,8 @@ void TMEdit::createGameDialogs() {
 
 GameLocation TMEdit::lookForTheGame() {
     GameLocation location =
-        takeGameLocation(locateGame(mNamedGameFolder, mProgramFolder, winePrefix()));
-    mGameUnderWineWanted = mNamedGameFolder.empty() && !location.game;
+        takeGameLocation(locateGame(mNamedGameFolder, mProgramFolder, gameSystemRoot()));
+    mInstalledGameWanted = mNamedGameFolder.empty() && !location.game;
     return location;
 }
 
@@ -56,14 +55,14 @@ void TMEdit::addGameHint(const std::string& hint) {
     }
 }
 
-void TMEdit::lookForTheGameUnderWine(const std::string& winePrefix,
+void TMEdit::lookForTheInstalledGame(const std::string& systemRoot,
                                      const std::function<bool(const std::string&)>& remember) {
-    if (!mGameUnderWineWanted) return;
-    mGameUnderWineWanted = false;
-    const auto folder = findGameUnderWine(winePrefix);
+    if (!mInstalledGameWanted) return;
+    mInstalledGameWanted = false;
+    const auto folder = findInstalledGame(systemRoot);
     if (!folder) return;
     addGameHint("ゲームを Wine の中で見つけました：" + *folder);
-    const GameLocation location = takeGameLocation(locateGame(*folder, mProgramFolder, winePrefix));
+    const GameLocation location = takeGameLocation(locateGame(*folder, mProgramFolder, systemRoot));
     takeFoundGame(mState, location.folder, !mGameExecutable.empty());
     updateCommandButtons();
     if (!remember(*folder)) {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <tuple>
 
-#include "stage/filesizesignal.h"
+#include "platform/filesizesignal.h"
 #include "tool/argumentbytes.h"
 #include "tool/checkcommand.h"
 #include "tool/exitstatus.h"

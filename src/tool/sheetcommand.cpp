@@ -3,7 +3,7 @@
 #include "edit/placement.h"
 #include "export/bitmapexport.h"
 #include "export/stagepicture.h"
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 #include "tool/contactsheet.h"
 #include "tool/exitstatus.h"
 #include "tool/extension.h"
