@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +23,14 @@ struct FolderListing {
     // Why the folder could not be listed, or stopped listing part-way (the entries are those seen
     // before), in the user's text.
     std::optional<std::string> error;
-    bool cut = false;  // the folder holds more than the names asked for; entries has those read
+    bool cut = false;  // there were more names than asked for: entries holds those read
 };
 
-// At most mostNames of the folder's names are read, in the order the system gives them, so that a
-// look through a folder of unknown size costs a bounded time.
-FolderListing listFolder(const std::string& folder, std::size_t mostNames = SIZE_MAX);
+FolderListing listFolder(const std::string& folder);
+
+// A quick look for a search through folders of unknown size: at most mostNames names, read in the
+// order the system gives them, and what each entry is as the listing itself tells, looked at on
+// its own only where the listing does not say; gone and error are never set.
+FolderListing glanceAtFolder(const std::string& folder, std::size_t mostNames);
 
 }  // namespace quorl

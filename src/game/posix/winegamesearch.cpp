@@ -26,7 +26,7 @@ std::optional<std::string> findGameUnderWine(const std::string& winePrefix,
         std::vector<std::string> deeper;
         for (const std::string& folder : level) {
             // A folder that cannot be read holds nothing that could be started either.
-            const FolderListing listing = listFolder(folder, left);
+            const FolderListing listing = glanceAtFolder(folder, left);
             if (listing.cut) return std::nullopt;
             left -= listing.entries.size();
             const bool holdsGame =

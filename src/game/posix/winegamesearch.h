@@ -6,11 +6,11 @@
 
 namespace quorl {
 
-// How far the look for a game installed under Wine goes: it costs a few milliseconds at most,
-// however big the prefix.
+// How far the look for a game installed under Wine goes: a few milliseconds at most, however big
+// the prefix. A fresh prefix of Debian 12's Wine holds some 900 names down to that depth.
 struct WineSearchLimits {
-    int depth = 4;                 // folders below drive_c
-    std::size_t entries = 10'000;  // names read, over all folders
+    int depth = 4;                // folders below drive_c
+    std::size_t entries = 5'000;  // names read, over all folders
 };
 
 // The folder (ending in '/') in the Wine prefix's drive_c that holds the game as findGame finds
