@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
+#include <algorithm>
 
 namespace quorl {
 
@@ -14,6 +15,8 @@ struct SheetLayout {
     static constexpr int kCaptionHeight = 24;  // above the first row, its gap included
     static constexpr int kLabelSpace = 4;      // between a picture and its name
     static constexpr int kLabelHeight = 14;
+    // Room for the longest caption, so that a sheet of few or small stages still shows its counts.
+    static constexpr int kLeastWidth = 480;
 
     int tiles = 0;
     int columns = 1;  // as many as the tiles fill, at least one
@@ -21,7 +24,9 @@ struct SheetLayout {
 
     qint64 rows() const { return (tiles + columns - 1) / columns; }
     // In 64 bits, so that a sheet too big to make can be told before anything is made.
-    qint64 width() const { return kGap + qint64(columns) * (picture.width() + kGap); }
+    qint64 width() const {
+        return std::max<qint64>(kLeastWidth, kGap + qint64(columns) * (picture.width() + kGap));
+    }
     qint64 height() const { return kCaptionHeight + rows() * rowPitch(); }
     qint64 pixels() const { return width() * height(); }
 

@@ -76,7 +76,9 @@ TEST_F(Sheet, EachStageStandsInItsGridPlaceWithItsNameAndItsMarks) {
         // 8 + 2 x (360 + 8) wide; 24 + 3 x (240 + 4 + 14 + 8) high.
         {"full size, two columns", {2, 360}, {744, 822}},
         {"larger than the picture: never enlarged", {2, 1000}, {744, 822}},
-        {"scaled down, three columns", {3, 90}, {302, 196}},
+        // The tiles would make 8 + 3 x (90 + 8) = 302: as wide as the longest caption needs.
+        {"scaled down, three columns", {3, 90}, {480, 196}},
+        {"one column of the smallest pictures", {1, 32}, {480, 24 + 5 * (21 + 4 + 14 + 8)}},
         {"more columns than stages: one row", {10, 180}, {948, 170}},
     };
     for (const Row& row : rows) {
