@@ -54,9 +54,10 @@ TEST_F(EditWindowTest, LeftPressPaintsAtOnceAndADragPaintsClampedCells) {
     QTest::mouseMove(window.Vmap, QPoint(359, 45));
     EXPECT_EQ(window.state().cells.at(17, 2), part::kStoneWall);
     QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(359, 45));
-    // Cells between two move positions stay as they were.
-    EXPECT_EQ(window.state().cells.at(9, 2), 0);
-    EXPECT_TRUE(mapShows(9, 2, part::kEmpty));
+    // The cells between two move positions are painted too, on the map as in the grid.
+    EXPECT_EQ(window.state().cells.at(9, 2), part::kStoneWall);
+    EXPECT_TRUE(mapShows(9, 2, part::kStoneWall));
+    EXPECT_EQ(window.state().cells.at(9, 3), part::kEmpty);
 }
 
 // Records the areas the map view is asked to repaint.
