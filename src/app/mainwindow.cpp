@@ -34,12 +34,14 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
       mBlocks(mState, mPictures, *this),
       mMouse(mState, *this, mBlocks) {
     setObjectName(QStringLiteral("MEdit"));
-    setWindowTitle(applicationTitle());
+    // The desktop's modified marker stands in the place of "[*]" while the stage is modified.
+    setWindowTitle(applicationTitle() + QStringLiteral("[*]"));
     setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
     setFixedSize(459, 465);
     createControls();
     createGameDialogs();
     Vmap->setImage(&mMap.image());
+    Vmap->outlineCellUnderPointer(kTileSize);
     Chip->setImage(&mArt.palette);
     PB->setImage(&mArt.strip);
     SelectedView->setImage(&mSelectedImage);
@@ -174,9 +176,11 @@ void TMEdit::showCurrentPart() {
         const PixelRect tile = paletteTileRect(column, row);
         copyPixels(mArt.palette, tile.left, tile.top, mSelectedImage, 0, 0, kPaletteTileSize,
                    kPaletteTileSize);
+        Chip->setFrame(QRect(tile.left, tile.top, kPaletteTileSize, kPaletteTileSize));
     } else {
         copyPixels(mArt.unknownPaletteTile, 0, 0, mSelectedImage, 0, 0, kPaletteTileSize,
                    kPaletteTileSize);
+        Chip->setFrame(std::nullopt);
     }
     SelectedView->update();
 }

@@ -157,6 +157,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void takeRecoveryCopy(const RecoveryCopy& copy);
     void createControls();
     void setKeyboardOrder();
+    void addShortcuts();
     void createGameDialogs();
     GameLocation lookForTheGame();
     void updateCommandButtons();

@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, WindowIsFixedWithTheTitleAndNoMaximiseButton) {
     EXPECT_EQ(window.size(), QSize(459, 465));
     EXPECT_EQ(window.devicePixelRatio(), 1.0);  // at 96 dpi, exactly the layout's pixels
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_EQ(window.windowTitle(), applicationTitle());
+    EXPECT_EQ(window.windowTitle(), applicationTitle() + "[*]");
     EXPECT_EQ(applicationTitle(), QString::fromUtf8("Quorl面エディタV  ver6対応"));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
