@@ -9,6 +9,7 @@
 
 #include "app/apptitle.h"
 #include "app/captionfit.h"
+#include "app/fileerror.h"
 #include "app/platform/programfolder.h"
 #include "app/windowplacement.h"
 #include "edit/commandbuttons.h"
@@ -90,6 +91,9 @@ void TMEdit::runHandler(const std::function<void()>& handler) {
     const auto finished = qScopeGuard([this] { --mHandlersRunning; });
     try {
         handler();
+    } catch (const FileError& error) {
+        mDialogs.showErrorAbout(QString::fromUtf8(error.what()),
+                                QString::fromStdString(error.path()));
     } catch (const std::exception& error) {
         mDialogs.showError(QString::fromUtf8(error.what()));
     }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/fileerror.h"
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
 #include "app/namebox.h"
@@ -31,7 +32,8 @@ QString TMEdit::stagePathOffered() const {
 void TMEdit::LoadStageFile(const QString& path) {
     repaint();
     // Decoding first and applying after means a failed load leaves everything as it was.
-    const LoadedStage loaded = readStageFile(path.toStdString(), mState.cells);
+    const LoadedStage loaded = aboutFile(
+        path.toStdString(), [&] { return readStageFile(path.toStdString(), mState.cells); });
     // The name box's text becomes bytes only when a save encodes it, so a load that keeps the
     // name leaves the box alone rather than handing its text to the rule.
     StageAttributes shown =
@@ -78,7 +80,9 @@ bool TMEdit::SaveStage() {
     }
     nameStageFile(mState, chosen->toStdString());
     showStageFile();
-    writeFileAtomically(stageFilePath(mState), serializeStage(mState.cells, attributes));
+    const std::string target = stageFilePath(mState);
+    aboutFile(target,
+              [&] { writeFileAtomically(target, serializeStage(mState.cells, attributes)); });
     markSaved(mState);
     FlushInput(this);
     return true;

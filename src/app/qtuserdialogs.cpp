@@ -53,7 +53,12 @@ bool QtUserDialogs::askYesNo(const QString& question) {
 }
 
 Reply QtUserDialogs::askYesNoOrLater(const QString& question) {
+    return askYesNoOrLaterAbout(question, {});
+}
+
+Reply QtUserDialogs::askYesNoOrLaterAbout(const QString& question, const QString& about) {
     ConfirmBox box(question, mParent);
+    box.setInformativeText(about);
     return box.reply();
 }
 
@@ -66,7 +71,12 @@ std::optional<QString> QtUserDialogs::saveFile(const FileDialogRequest& request)
 }
 
 void QtUserDialogs::showError(const QString& message) {
+    showErrorAbout(message, {});
+}
+
+void QtUserDialogs::showErrorAbout(const QString& message, const QString& about) {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok, mParent);
+    box.setInformativeText(about);
     box.exec();
 }
 

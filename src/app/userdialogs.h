@@ -33,6 +33,13 @@ class UserDialogs {
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     virtual void showError(const QString& message) = 0;
+    // The same two, with a line under the question or the message that says what it is about.
+    virtual Reply askYesNoOrLaterAbout(const QString& question, const QString& /*about*/) {
+        return askYesNoOrLater(question);
+    }
+    virtual void showErrorAbout(const QString& message, const QString& /*about*/) {
+        showError(message);
+    }
 };
 
 }  // namespace quorl

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "../support/filebytes.h"
@@ -125,6 +126,56 @@ TEST_F(StageFileWindowTest, FailedLoadLeavesEverythingAsItWas) {
         EXPECT_FALSE(window.BitBtn1->isEnabled()) << name;
         EXPECT_TRUE(s.paintArmed) << name;
         EXPECT_EQ(window.mapView().image(), before) << name;
+    }
+}
+
+TEST_F(StageFileWindowTest, AnErrorAboutAFileNamesItUnderTheErrorText) {
+    writeAll(folder + "s.LVX", stageFile(false, 1, 0, {'a'}));
+    QDir(dir.path()).mkdir("s.BMP");  // a folder where Make BMP's picture goes
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        QString error;
+        QString about;  // empty: a line naming no file
+    };
+    const Row rows[] = {
+        {"load of a missing file",
+         [&] {
+             dialogs.files = {path("missing.LVX")};
+             QTest::mouseClick(window.Load, Qt::LeftButton);
+         },
+         QString::fromUtf8("ファイルが見つかりません"), path("missing.LVX")},
+        {"save into a missing folder",
+         [&] {
+             dialogs.files = {path("gone/new.LVX")};
+             QTest::mouseClick(window.Save, Qt::LeftButton);
+         },
+         QString::fromUtf8("ファイルが見つかりません"), path("gone/new.LVX")},
+        {"Make BMP onto a folder",
+         [&] {
+             dialogs.files = {path("s.LVX")};
+             QTest::mouseClick(window.Load, Qt::LeftButton);
+             QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+         },
+         QString::fromUtf8("ファイルへのアクセスが拒否されました"), path("s.BMP")},
+        {"a name the file cannot hold is about no file",
+         [&] {
+             window.Edit1->setText(QString::fromUtf8("名前\U0001F600"));
+             dialogs.files = {path("new.LVX")};
+             QTest::mouseClick(window.Save, Qt::LeftButton);
+         },
+         QString::fromUtf8(
+             "作者の名前に、保存できない文字があります。名前を直してから保存してください。"),
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.errors.clear();
+        dialogs.abouts.clear();
+        row.act();
+        EXPECT_EQ(dialogs.errors, std::vector<QString>{row.error});
+        EXPECT_EQ(dialogs.abouts,
+                  row.about.isEmpty() ? std::vector<QString>{} : std::vector<QString>{row.about});
     }
 }
 
