@@ -2,10 +2,13 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScopeGuard>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
 
 #include "app/apptitle.h"
 #include "app/captionfit.h"
@@ -13,19 +16,21 @@
 #include "app/platform/programfolder.h"
 #include "app/windowplacement.h"
 #include "edit/commandbuttons.h"
+#include "edit/recentfolders.h"
 #include "edit/session.h"
 #include "game/gamefolder.h"
 
 namespace quorl {
 
 TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent)
-    : TMEdit(programFolder, {}, dialogs, parent) {}
+    : TMEdit(programFolder, {}, dialogs, {}, parent) {}
 
 TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
-               UserDialogs& dialogs, QWidget* parent)
+               UserDialogs& dialogs, StageFolderHistory history, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       mDialogs(dialogs),
+      mFolderHistory(std::move(history)),
       mProgramFolder(programFolder),
       mNamedGameFolder(gameFolder),
       mArt(TileArt::shared()),
@@ -112,10 +117,16 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 
 void TMEdit::FormCreate() {
     const GameLocation game = lookForTheGame();
-    // An installed editor's program folder is no place to save stages to.
+    // Where the author last worked, unless a game folder is in use; an installed editor's program
+    // folder is no place to save stages to.
+    const auto lastUsed = std::find_if(mFolderHistory.folders.begin(), mFolderHistory.folders.end(),
+                                       [](const std::string& folder) {
+                                           return QFileInfo(QString::fromStdString(folder)).isDir();
+                                       });
     const std::string stageFolder =
-        game.named
-            ? game.folder
+        game.named ? game.folder
+        : lastUsed != mFolderHistory.folders.end()
+            ? *lastUsed
             : writableOrHome(firstStageFolder(mProgramFolder, workingFolder()), homeFolder());
     startSession(mState, stageFolder, !mGameExecutable.empty());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));

@@ -7,6 +7,7 @@
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
 #include "app/namebox.h"
+#include "edit/recentfolders.h"
 #include "edit/session.h"
 #include "stage/atomicwrite.h"
 #include "stage/cp932.h"
@@ -29,6 +30,23 @@ QString TMEdit::stagePathOffered() const {
     return QString::fromStdString(stageFilePath(mState));
 }
 
+FileDialogRequest TMEdit::stageDialog(const QString& title, const QString& filter) const {
+    return {title, {filter}, QStringLiteral("LVX"), stagePathOffered(), {}, folderHistory()};
+}
+
+QStringList TMEdit::folderHistory() const {
+    QStringList history;
+    for (const std::string& folder : mFolderHistory.folders) {
+        history << QString::fromStdString(folder);
+    }
+    return history;
+}
+
+void TMEdit::rememberStageFolder() {
+    putFirst(mFolderHistory.folders, mState.stageFolder);
+    mFolderHistory.keep(mFolderHistory.folders);
+}
+
 void TMEdit::LoadStageFile(const QString& path) {
     repaint();
     // Decoding first and applying after means a failed load leaves everything as it was.
@@ -45,6 +63,7 @@ void TMEdit::LoadStageFile(const QString& path) {
         Edit1->setText(mLoadedName->shown());
     }
     takeLoadedStage(mState, loaded, path.toStdString());
+    rememberStageFolder();
     showStageFile();
     showCurrentPart();
     showChangedStage();
@@ -52,8 +71,7 @@ void TMEdit::LoadStageFile(const QString& path) {
 
 void TMEdit::LoadClick() {
     if (!ConfirmDiscard()) return;
-    const auto chosen =
-        mDialogs.openFile({kLoadTitle, {kLoadFilter}, QStringLiteral("LVX"), stagePathOffered()});
+    const auto chosen = mDialogs.openFile(stageDialog(kLoadTitle, kLoadFilter));
     if (!chosen) return;
     LoadStageFile(*chosen);
 }
@@ -71,8 +89,7 @@ std::string TMEdit::authorNameBytes() const {
 }
 
 bool TMEdit::SaveStage() {
-    const auto chosen =
-        mDialogs.saveFile({kSaveTitle, {kSaveFilter}, QStringLiteral("LVX"), stagePathOffered()});
+    const auto chosen = mDialogs.saveFile(stageDialog(kSaveTitle, kSaveFilter));
     if (!chosen) return false;
     const StageAttributes attributes{Center->isChecked(), NEH->itemIndex(), authorNameBytes()};
     if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + kOverwriteQuestion)) {
@@ -84,6 +101,7 @@ bool TMEdit::SaveStage() {
     aboutFile(target,
               [&] { writeFileAtomically(target, serializeStage(mState.cells, attributes)); });
     markSaved(mState);
+    rememberStageFolder();
     FlushInput(this);
     return true;
 }

@@ -58,6 +58,7 @@ void TMEdit::BitBtn2Click() {
     OpenDialog2.title = kPlayAnotherTitle;
     const auto restoreTitle = qScopeGuard([this] { OpenDialog2.title = kOpenDialog2Title; });
     OpenDialog2.presetPath = QString::fromStdString(mState.stageFolder + "*.LVX");
+    OpenDialog2.history = folderHistory();
     const auto picked = mDialogs.openFile(OpenDialog2);
     if (!picked) return;
     startGameCommand(playAnotherCommand(mGameExecutable, picked->toStdString()));
@@ -66,6 +67,7 @@ void TMEdit::BitBtn2Click() {
 
 void TMEdit::BitBtn3Click() {
     OpenDialog3.presetPath = QString::fromStdString(mState.stageFolder + "*.DID");
+    OpenDialog3.history = folderHistory();
     const auto picked = mDialogs.openFile(OpenDialog3);
     if (!picked) return;
     // Either file of the pair may be picked: both paths come from the picked one.

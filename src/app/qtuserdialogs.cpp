@@ -29,6 +29,7 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
     if (!request.activeNameFilter.isEmpty()) dialog.selectNameFilter(request.activeNameFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.presetPath);
+    if (!request.history.isEmpty()) dialog.setHistory(request.history);
     localizeFileColumns(dialog);
 }
 

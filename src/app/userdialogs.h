@@ -13,6 +13,7 @@ struct FileDialogRequest {
     QString presetPath;  // folder + file name offered when the dialog opens
     // One of nameFilters, active when the dialog opens; empty: the first.
     QString activeNameFilter = {};
+    QStringList history = {};  // the folders last used, latest first
 };
 
 // How the confirmation box was answered: by a button (Enter and Escape included), or not at all,

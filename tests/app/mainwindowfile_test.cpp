@@ -129,6 +129,68 @@ TEST_F(StageFileWindowTest, FailedLoadLeavesEverythingAsItWas) {
     }
 }
 
+TEST(StageFolderHistory, TheDialogsStartWhereTheAuthorLastWorkedUnlessAGameFolderIsInUse) {
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString() + "/";
+    for (const char* sub : {"program", "game", "last", "older", "new"}) QDir(dir.path()).mkdir(sub);
+    const std::string program = root + "program/", last = root + "last/", older = root + "older/";
+    struct Row {
+        const char* name;
+        std::string gameFolder;
+        std::vector<std::string> history;
+        std::string startsIn;
+    };
+    const Row rows[] = {
+        {"none remembered: beside the editor", "", {}, program},
+        {"the last folder used", "", {last, older}, last},
+        {"one that has gone is passed over", "", {root + "gone/", older}, older},
+        {"a game folder in use comes first", root + "game/", {last}, root + "game/"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedDialogs dialogs;
+        std::vector<std::vector<std::string>> kept;
+        TMEdit window(
+            program, row.gameFolder, dialogs,
+            {row.history, [&](const std::vector<std::string>& list) { kept.push_back(list); }});
+        EXPECT_EQ(window.state().stageFolder, row.startsIn);
+        dialogs.files = {std::nullopt};
+        window.LoadClick();
+        ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+        EXPECT_EQ(dialogs.fileDialogs[0].presetPath,
+                  QString::fromStdString(row.startsIn + "Default.LVX"));
+        QStringList history;
+        for (const std::string& folder : row.history) history << QString::fromStdString(folder);
+        EXPECT_EQ(dialogs.fileDialogs[0].history, history);
+        EXPECT_TRUE(kept.empty());  // a cancelled dialog used no folder
+    }
+}
+
+TEST(StageFolderHistory, ALoadAndASaveEachPutTheirFolderFirstAndKeepTheList) {
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString() + "/";
+    for (const char* sub : {"a", "b"}) QDir(dir.path()).mkdir(sub);
+    writeAll(root + "a/s.LVX", stageFile(false, 1, 0, {'a'}));
+    ScriptedDialogs dialogs;
+    std::vector<std::vector<std::string>> kept;
+    TMEdit window(root, "", dialogs, {{root + "old/"}, [&](const std::vector<std::string>& list) {
+                                          kept.push_back(list);
+                                      }});
+    dialogs.files = {QString::fromStdString(root + "a/s.LVX")};
+    window.LoadClick();
+    dialogs.files = {QString::fromStdString(root + "b/t.LVX")};
+    window.SaveClick();
+    const std::vector<std::vector<std::string>> expected = {
+        {root + "a/", root + "old/"}, {root + "b/", root + "a/", root + "old/"}};
+    EXPECT_EQ(kept, expected);
+    dialogs.files = {std::nullopt};
+    window.SaveClick();
+    EXPECT_EQ(dialogs.fileDialogs.back().history,
+              (QStringList{QString::fromStdString(root + "b/"), QString::fromStdString(root + "a/"),
+                           QString::fromStdString(root + "old/")}));
+    EXPECT_EQ(kept.size(), 2u);
+}
+
 TEST_F(StageFileWindowTest, AnErrorAboutAFileNamesItUnderTheErrorText) {
     writeAll(folder + "s.LVX", stageFile(false, 1, 0, {'a'}));
     QDir(dir.path()).mkdir("s.BMP");  // a folder where Make BMP's picture goes
