@@ -34,9 +34,11 @@ GameLocation TMEdit::lookForTheGame() {
     GameLocation location = locateGame(mNamedGameFolder, mProgramFolder, winePrefix());
     const auto& game = location.game;
     mGameExecutable = game && game->playable() ? game->executable : "";
-    if (!game || game->playable()) return location;
-    // A game that is here but cannot start says why, where the user looks and once in the log.
-    const std::string why = startProblemText(game->problem, game->format);
+    if (game && game->playable()) return location;
+    // A game that is missing, or here but cannot start, says why where the user looks and once in
+    // the log.
+    const std::string why =
+        game ? startProblemText(game->problem, game->format) : gameMissingText(location.folder);
     for (QPushButton* button : {test, BitBtn2, BitBtn3}) {
         button->setToolTip(button->toolTip() + '\n' + QString::fromStdString(why));
     }

@@ -20,4 +20,8 @@ StartProblem startProblem(ExecutableFormat format, const std::optional<std::stri
 // The problem in one line for the user, naming the Debian packages to install; empty for none.
 std::string startProblemText(StartProblem problem, ExecutableFormat format);
 
+// Where to put the game when none is found: in folder (the one the game was looked for in), or in
+// a folder named once with --game-folder.
+std::string gameMissingText(const std::string& folder);
+
 }  // namespace quorl

@@ -114,7 +114,8 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPlaceWithItsCaptionHintAndState) {
             EXPECT_EQ(captionOf(widget), QString::fromUtf8(c.caption)) << c.name;
         }
         EXPECT_EQ(widget->isEnabled(), c.enabled) << c.name;
-        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.hint)) << c.name;
+        // The play buttons' hints go on with a line on where to put the game, none being found.
+        EXPECT_EQ(widget->toolTip().section('\n', 0, 0), QString::fromUtf8(c.hint)) << c.name;
     }
     EXPECT_EQ(window.Vmap->parentWidget(), window.Panel1);
     EXPECT_TRUE(window.PB->isHidden());
