@@ -1,5 +1,6 @@
 // Playing the stage in the game, playing another stage file or a replay.
 #include <QScopeGuard>
+#include <array>
 #include <iostream>
 
 #include "app/flushinput.h"
@@ -32,27 +33,32 @@ void TMEdit::createGameDialogs() {
 }
 
 GameLocation TMEdit::lookForTheGame() {
+    mPlayHints = {test->toolTip(), BitBtn2->toolTip(), BitBtn3->toolTip()};
     GameLocation location =
         takeGameLocation(locateGame(mNamedGameFolder, mProgramFolder, gameSystemRoot()));
     mInstalledGameWanted = mNamedGameFolder.empty() && !location.game;
     return location;
 }
 
-GameLocation TMEdit::takeGameLocation(GameLocation location) {
+GameLocation TMEdit::takeGameLocation(GameLocation location, const std::string& found) {
     const auto& game = location.game;
     mGameExecutable = game && game->playable() ? game->executable : "";
-    if (!game || game->playable()) return location;
-    // A game that is here but cannot start says why, where the user looks and once in the log.
-    const std::string why = startProblemText(game->problem, game->format);
-    addGameHint(why);
-    std::cerr << why << std::endl;
-    return location;
-}
-
-void TMEdit::addGameHint(const std::string& hint) {
-    for (QPushButton* button : {test, BitBtn2, BitBtn3}) {
-        button->setToolTip(button->toolTip() + '\n' + QString::fromStdString(hint));
+    // Where the game was found, when it was looked for, and why a game that is missing, or here
+    // but cannot start, does not play: said where the user looks and once in the log.
+    std::vector<std::string> said;
+    if (!found.empty()) said.push_back(found);
+    if (!game || !game->playable()) {
+        said.push_back(game ? startProblemText(game->problem, game->format)
+                            : gameMissingText(location.folder));
     }
+    const std::array<QPushButton*, 3> buttons = {test, BitBtn2, BitBtn3};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QString hint = mPlayHints[qsizetype(i)];
+        for (const std::string& line : said) hint += '\n' + QString::fromStdString(line);
+        buttons[i]->setToolTip(hint);
+    }
+    for (const std::string& line : said) std::cerr << line << std::endl;
+    return location;
 }
 
 void TMEdit::lookForTheInstalledGame(const std::string& systemRoot,
@@ -61,8 +67,9 @@ void TMEdit::lookForTheInstalledGame(const std::string& systemRoot,
     mInstalledGameWanted = false;
     const auto folder = findInstalledGame(systemRoot);
     if (!folder) return;
-    addGameHint("ゲームを Wine の中で見つけました：" + *folder);
-    const GameLocation location = takeGameLocation(locateGame(*folder, mProgramFolder, systemRoot));
+    // The hints said at start-up where to put the game: they say now where it is.
+    const GameLocation location = takeGameLocation(locateGame(*folder, mProgramFolder, systemRoot),
+                                                   "ゲームを Wine の中で見つけました：" + *folder);
     takeFoundGame(mState, location.folder, !mGameExecutable.empty());
     updateCommandButtons();
     if (!remember(*folder)) {
@@ -85,6 +92,7 @@ void TMEdit::BitBtn2Click() {
     OpenDialog2.title = kPlayAnotherTitle;
     const auto restoreTitle = qScopeGuard([this] { OpenDialog2.title = kOpenDialog2Title; });
     OpenDialog2.presetPath = QString::fromStdString(mState.stageFolder + "*.LVX");
+    OpenDialog2.history = folderHistory();
     const auto picked = mDialogs.openFile(OpenDialog2);
     if (!picked) return;
     startGameCommand(playAnotherCommand(mGameExecutable, picked->toStdString()));
@@ -93,6 +101,7 @@ void TMEdit::BitBtn2Click() {
 
 void TMEdit::BitBtn3Click() {
     OpenDialog3.presetPath = QString::fromStdString(mState.stageFolder + "*.DID");
+    OpenDialog3.history = folderHistory();
     const auto picked = mDialogs.openFile(OpenDialog3);
     if (!picked) return;
     // Either file of the pair may be picked: both paths come from the picked one.

@@ -17,7 +17,7 @@ int renderThumbnail(const std::string& file, const std::string& output, int maxS
     }
     return convertStage(
         file, output, err, 0, [maxSide](const LoadedStage& stage, const std::string& out) {
-            writePictureFile(fittedPicture(stagePicture(stage.cells), maxSide), out, "PNG");
+            writeThumbnailFile(fittedPicture(stagePicture(stage.cells), maxSide), out);
         });
 }
 

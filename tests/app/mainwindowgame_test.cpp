@@ -163,7 +163,7 @@ TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardErro
         std::string why;  // empty: the hints stay as they are
     };
     const Row rows[] = {
-        {"no game", std::nullopt, "/nowhere", ""},
+        {"no game: where to put it", std::nullopt, "/nowhere", "missing"},
         {"a game of this system", "#!/bin/sh\n", "/nowhere", ""},
         {"a 64-bit Windows game and wine", windowsProgramBytes(kMachineX8664), only64, ""},
         {"a Windows game without wine", windowsProgramBytes(kMachineX8664), "/nowhere",
@@ -183,12 +183,14 @@ TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardErro
         ::testing::internal::CaptureStderr();
         const TMEdit window(program.path() + "/", dialogs);
         const std::string written = ::testing::internal::GetCapturedStderr();
+        const std::string why =
+            row.why == "missing" ? gameMissingText(program.path() + "/") : row.why;
         QStringList expected = hints;
-        if (!row.why.empty()) {
-            for (QString& hint : expected) hint += '\n' + QString::fromStdString(row.why);
+        if (!why.empty()) {
+            for (QString& hint : expected) hint += '\n' + QString::fromStdString(why);
         }
         EXPECT_EQ(playHints(window), expected);
-        EXPECT_EQ(written, row.why.empty() ? "" : row.why + "\n");
+        EXPECT_EQ(written, why.empty() ? "" : why + "\n");
         EXPECT_EQ(window.BitBtn2->isEnabled(), row.game && row.why.empty());
     }
 }
@@ -220,10 +222,7 @@ TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBesi
     const std::string emptyPrefix = root + "empty-prefix";
     for (const std::string& folder : {beside, installed}) plantPlayableGame(folder);
     for (const std::string& folder : {bare, named}) std::filesystem::create_directory(folder);
-    const QString playAnotherHint = QString::fromUtf8("面を選んでプレイします。");
-    const QString foundHint =
-        playAnotherHint +
-        QString::fromStdString("\nゲームを Wine の中で見つけました：" + installed);
+    const std::string found = "ゲームを Wine の中で見つけました：" + installed;
     struct Row {
         const char* name;
         std::string named;
@@ -231,23 +230,30 @@ TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBesi
         std::string prefix;
         std::string game;  // the folder the game starts from; empty: none
         bool remembered;
+        std::string hint;             // what the hints say of the game in the end; empty: nothing
         bool touched = false;         // the stage changed before the look
         bool settingsWritten = true;  // what remembering gives
     };
+    // Where it was missing at start-up, the hints no longer say where to put it.
     const Row rows[] = {
-        {"none named, none beside: the installed game", "", bare, prefix, installed, true},
-        {"the stage already changed keeps its folder", "", bare, prefix, installed, true, true},
-        {"the settings not written: played all the same", "", bare, prefix, installed, true, false,
-         false},
-        {"a game beside the editor: none looked for", "", beside, prefix, beside, false},
-        {"a folder named, though empty: none looked for", named, bare, prefix, "", false},
-        {"nothing installed", "", bare, emptyPrefix, "", false},
+        {"none named, none beside: the installed game", "", bare, prefix, installed, true, found},
+        {"the stage already changed keeps its folder", "", bare, prefix, installed, true, found,
+         true},
+        {"the settings not written: played all the same", "", bare, prefix, installed, true, found,
+         false, false},
+        {"a game beside the editor: none looked for", "", beside, prefix, beside, false, ""},
+        {"a folder named, though empty: none looked for", named, bare, prefix, "", false,
+         gameMissingText(named)},
+        {"nothing installed: still missing", "", bare, emptyPrefix, "", false,
+         gameMissingText(bare)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ScriptedDialogs dialogs;
         RecordingStarter starter;
+        ::testing::internal::CaptureStderr();
         TMEdit window(row.program, row.named, dialogs);
+        ::testing::internal::GetCapturedStderr();  // where to put a game missing at start-up
         window.setProcessStarter(starter);
         const std::string stageFolderBefore = window.state().stageFolder;
         if (row.touched) window.state().modified = true;
@@ -262,11 +268,15 @@ TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBesi
         const std::string said = ::testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(remembered, row.remembered ? std::vector{installed} : std::vector<std::string>{});
-        EXPECT_EQ(said, row.settingsWritten ? ""
-                                            : "quorl-editor: the settings could not be written; "
-                                              "the game folder " +
-                                                  installed + " is not remembered\n");
-        EXPECT_EQ(window.BitBtn2->toolTip(), row.remembered ? foundHint : playAnotherHint);
+        const std::string notWritten =
+            "quorl-editor: the settings could not be written; the game "
+            "folder " +
+            installed + " is not remembered\n";
+        EXPECT_EQ(said,
+                  (row.remembered ? found + "\n" : "") + (row.settingsWritten ? "" : notWritten));
+        EXPECT_EQ(window.BitBtn2->toolTip(),
+                  QString::fromUtf8("面を選んでプレイします。") +
+                      (row.hint.empty() ? QString() : '\n' + QString::fromStdString(row.hint)));
         EXPECT_EQ(window.state().stageFolder,
                   row.remembered && !row.touched ? installed : stageFolderBefore);
         ASSERT_EQ(window.BitBtn2->isEnabled(), !row.game.empty());
