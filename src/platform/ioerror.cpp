@@ -6,4 +6,20 @@ IoError IoError::readPastEnd() {
     return IoError("ファイルの末尾以降を読み込みました");
 }
 
+IoError IoError::notFound() {
+    return IoError("ファイルが見つかりません");
+}
+
+IoError IoError::accessDenied() {
+    return IoError("ファイルへのアクセスが拒否されました");
+}
+
+IoError IoError::diskFull() {
+    return IoError("ディスクがいっぱいです");
+}
+
+IoError IoError::numbered(int error) {
+    return IoError("I/O エラー (" + std::to_string(error) + ")");
+}
+
 }  // namespace quorl

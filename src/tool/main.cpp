@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "platform/filesizesignal.h"
+#include "platform/programarguments.h"
+#include "platform/standardoutput.h"
 #include "tool/argumentbytes.h"
 #include "tool/checkcommand.h"
 #include "tool/exitstatus.h"
@@ -145,7 +147,7 @@ int runTool(int argc, char** argv) {
                                  QStringLiteral("check, info, render or upgrade."));
     // Everything from the command on is the command's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    if (!parser.parse(argumentTexts(argc, argv))) return fail(parser.errorText());
+    if (!parser.parse(argumentTexts(programArguments(argc, argv)))) return fail(parser.errorText());
 
     QStringList rest = parser.positionalArguments();
     if (rest.isEmpty()) {
@@ -170,6 +172,7 @@ int runTool(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     quorl::ignoreFileSizeSignal();
+    quorl::writeUtf8Output();
     int status = quorl::kExitFailed;
     try {
         status = quorl::runTool(argc, argv);

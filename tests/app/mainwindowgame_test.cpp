@@ -73,7 +73,7 @@ class GameWindowTest : public ::testing::Test {
         ASSERT_EQ(window.state().fileName, name);
     }
     std::vector<RecordingStarter::Start> startsOf(const std::vector<std::string>& files) const {
-        return {{program.path + "QUORL.EXE", files, program.path, {}}};
+        return {{program.path + "QUORL.EXE", files, program.path, {}, {}}};
     }
 
     GameFolder program;
@@ -260,7 +260,7 @@ TEST(GameWindowFolders, TheUsersGameFolderPlaysTheProgramFoldersPart) {
         dialogs.files = {QStringLiteral("/st/a.LVX")};
         QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
         const std::vector<RecordingStarter::Start> starts = {
-            {row.game + "QUORL.EXE", {"/st/a.LVX"}, row.game, {}}};
+            {row.game + "QUORL.EXE", {"/st/a.LVX"}, row.game, {}, {}}};
         EXPECT_EQ(starter.starts, starts);
     }
 }

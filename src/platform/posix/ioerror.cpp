@@ -8,17 +8,17 @@ IoError IoError::fromErrno(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return IoError("ファイルが見つかりません");
+            return notFound();
         case EACCES:
         case EPERM:
         case EISDIR:
         case EROFS:
-            return IoError("ファイルへのアクセスが拒否されました");
+            return accessDenied();
         case ENOSPC:
         case EDQUOT:
-            return IoError("ディスクがいっぱいです");
+            return diskFull();
         default:
-            return IoError("I/O エラー (" + std::to_string(error) + ")");
+            return numbered(error);
     }
 }
 

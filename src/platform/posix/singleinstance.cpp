@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
 #include <utility>
+
+#include "platform/qtpath.h"
 
 namespace quorl {
 
@@ -63,7 +64,7 @@ std::string instanceLockFolder() {
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(folder);
     }
-    return QFile::encodeName(folder).toStdString();
+    return pathFromQt(folder);
 }
 
 }  // namespace quorl
