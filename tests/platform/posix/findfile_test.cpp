@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
-
-#include "../support/scratchfolder.h"
 
 namespace quorl {
 namespace {
 
 TEST(CompanionFile, FindsTheFileWhateverTheCaseOfItsExtension) {
-    ScratchFolder scratch("findfile_test");
-    const std::string in = scratch.path() + "/";
+    QTemporaryDir scratch;
+    const std::string in = scratch.path().toStdString() + "/";
     for (const char* name :
          {"low.did", "b.DID", "b.did", "c.did", "c.Did", "Up.DID", "n.did", "x.didx", "g.did"}) {
         std::ofstream(in + name);
