@@ -41,5 +41,27 @@ TEST(CompanionFile, FindsTheFileWhateverTheCaseOfItsExtension) {
     }
 }
 
+// A name asked for in lower case, where the upper-case one comes first in byte order.
+TEST(FindFileIgnoringCase, TheExactNameWinsThenTheFirstInByteOrder) {
+    QTemporaryDir scratch;
+    const std::string in = scratch.path().toStdString() + "/";
+    for (const char* name : {"game.EXE", "game.exe", "lib.DLL", "lib.Dll"})
+        std::ofstream(in + name);
+    struct Row {
+        const char* name;
+        const char* asked;
+        std::optional<std::string> found;
+    };
+    const Row rows[] = {
+        {"the exact name", "game.exe", in + "game.exe"},
+        {"the first in byte order", "lib.dll", in + "lib.DLL"},
+        {"none", "none.exe", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(findFileIgnoringCase(in, row.asked), row.found);
+    }
+}
+
 }  // namespace
 }  // namespace quorl
