@@ -1,5 +1,7 @@
 #include "platform/ioerror.h"
 
+#include <cerrno>
+
 namespace quorl {
 
 IoError IoError::readPastEnd() {
@@ -20,6 +22,23 @@ IoError IoError::diskFull() {
 
 IoError IoError::numbered(int error) {
     return IoError("I/O エラー (" + std::to_string(error) + ")");
+}
+
+IoError IoError::fromErrno(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return notFound();
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case EROFS:
+            return accessDenied();
+        case ENOSPC:
+            return diskFull();
+        default:
+            return fromSystemErrno(error);
+    }
 }
 
 }  // namespace quorl

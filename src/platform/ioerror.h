@@ -17,8 +17,11 @@ class IoError : public std::runtime_error {
     // Any other failure, by its number.
     static IoError numbered(int error);
     // Maps an errno value to the user's text: not found, access denied, disk full, or the number.
-    // Each system's file gives its own error numbers their place.
     static IoError fromErrno(int error);
+
+  private:
+    // The errno values that only this system has (a full quota on POSIX), or the number.
+    static IoError fromSystemErrno(int error);
 };
 
 }  // namespace quorl

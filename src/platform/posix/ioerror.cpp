@@ -4,22 +4,8 @@
 
 namespace quorl {
 
-IoError IoError::fromErrno(int error) {
-    switch (error) {
-        case ENOENT:
-        case ENOTDIR:
-            return notFound();
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case EROFS:
-            return accessDenied();
-        case ENOSPC:
-        case EDQUOT:
-            return diskFull();
-        default:
-            return numbered(error);
-    }
+IoError IoError::fromSystemErrno(int error) {
+    return error == EDQUOT ? diskFull() : numbered(error);
 }
 
 }  // namespace quorl

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <cerrno>
-#include <utility>
 
 #include "platform/qtpath.h"
 
@@ -32,21 +31,6 @@ InstanceLockAttempt SingleInstanceLock::tryAcquire(const std::string& folder,
         return {std::nullopt, held};
     }
     return {SingleInstanceLock(fd), false};
-}
-
-SingleInstanceLock::SingleInstanceLock(SingleInstanceLock&& other) noexcept
-    : mHandle(std::exchange(other.mHandle, kNone)) {}
-
-SingleInstanceLock& SingleInstanceLock::operator=(SingleInstanceLock&& other) noexcept {
-    if (this != &other) {
-        release();
-        mHandle = std::exchange(other.mHandle, kNone);
-    }
-    return *this;
-}
-
-SingleInstanceLock::~SingleInstanceLock() {
-    release();
 }
 
 void SingleInstanceLock::release() {

@@ -5,6 +5,8 @@
 #include <climits>
 #include <string>
 
+#include "platform/windows/widetext.h"
+
 namespace quorl {
 namespace {
 
@@ -25,15 +27,6 @@ std::optional<std::wstring> decodeStrictly(std::string_view bytes) {
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     ::MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), length);
     return wide;
-}
-
-std::string utf8Of(const std::wstring& wide) {
-    const int size = static_cast<int>(wide.size());
-    const int length =
-        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
-    return utf8;
 }
 
 // The length of the sequence at the front: two bytes after a lead byte, where there are two.
@@ -57,7 +50,7 @@ void decodeCp932(std::string_view bytes, const std::function<void(std::string_vi
     while (!bytes.empty()) {
         const std::size_t length = pieceLength(bytes);
         if (const auto wide = decodeStrictly(bytes.substr(0, length))) {
-            text(utf8Of(*wide));
+            text(toUtf8(*wide));
             bytes.remove_prefix(length);
             continue;
         }
@@ -66,7 +59,7 @@ void decodeCp932(std::string_view bytes, const std::function<void(std::string_vi
         for (std::size_t done = 0; done < length;) {
             const std::size_t one = sequenceLength(bytes.substr(done));
             if (const auto wide = decodeStrictly(bytes.substr(done, one))) {
-                text(utf8Of(*wide));
+                text(toUtf8(*wide));
                 done += one;
             } else {
                 invalidByte(static_cast<unsigned char>(bytes[done]));

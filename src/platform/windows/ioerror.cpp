@@ -1,26 +1,11 @@
 #include <windows.h>
 
-#include <cerrno>
-
 #include "platform/windows/windowserror.h"
 
 namespace quorl {
 
-IoError IoError::fromErrno(int error) {
-    switch (error) {
-        case ENOENT:
-        case ENOTDIR:
-            return notFound();
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case EROFS:
-            return accessDenied();
-        case ENOSPC:
-            return diskFull();
-        default:
-            return numbered(error);
-    }
+IoError IoError::fromSystemErrno(int error) {
+    return numbered(error);
 }
 
 IoError windowsError(unsigned long code) {

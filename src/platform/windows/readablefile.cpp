@@ -50,15 +50,6 @@ std::optional<ReadableFile::Opened> ReadableFile::open(const std::string& path, 
     return Opened{reinterpret_cast<std::intptr_t>(file.release()), size};
 }
 
-ReadableFile::ReadableFile(const std::string& path, Links links)
-    : ReadableFile(*open(path, links, false)) {}
-
-std::optional<ReadableFile> ReadableFile::openIfThere(const std::string& path, Links links) {
-    const auto opened = open(path, links, true);
-    if (!opened) return std::nullopt;
-    return ReadableFile(*opened);
-}
-
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept
     : mHandle(std::exchange(other.mHandle, kNone)), mSize(other.mSize) {}
 

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QStandardPaths>
-#include <utility>
 
 #include "platform/qtpath.h"
 #include "platform/windows/widetext.h"
@@ -21,21 +20,6 @@ InstanceLockAttempt SingleInstanceLock::tryAcquire(const std::string&, const std
         return {std::nullopt, true};
     }
     return {SingleInstanceLock(reinterpret_cast<std::intptr_t>(mutex)), false};
-}
-
-SingleInstanceLock::SingleInstanceLock(SingleInstanceLock&& other) noexcept
-    : mHandle(std::exchange(other.mHandle, kNone)) {}
-
-SingleInstanceLock& SingleInstanceLock::operator=(SingleInstanceLock&& other) noexcept {
-    if (this != &other) {
-        release();
-        mHandle = std::exchange(other.mHandle, kNone);
-    }
-    return *this;
-}
-
-SingleInstanceLock::~SingleInstanceLock() {
-    release();
 }
 
 void SingleInstanceLock::release() {
