@@ -4,6 +4,7 @@
 #   tools/install-deps.sh --editor   build and run the editor alone (tools/start.sh)
 #   tools/install-deps.sh --package  build the Debian package (tools/package.sh)
 #   tools/install-deps.sh --ci       all of these, and what only CI runs (.ci/run)
+#   tools/install-deps.sh --windows  cross-build for Windows
 set -euo pipefail
 
 editor=(g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
@@ -16,14 +17,17 @@ package=(build-essential debhelper)
 # CI alone: Wine and MinGW for the real-Wine test, which skips where they are missing, and the
 # validators of the package and of the desktop files it holds.
 ci=(wine wine64 gcc-mingw-w64-x86-64 lintian desktop-file-utils appstream)
+# The Windows build: MinGW-w64 with the posix thread model.
+windows=(g++-mingw-w64-x86-64-posix)
 
 case ${1:-} in
     "") packages=("${editor[@]}" "${tests[@]}") ;;
     --editor) packages=("${editor[@]}") ;;
     --package) packages=("${editor[@]}" "${package[@]}") ;;
     --ci) packages=("${editor[@]}" "${tests[@]}" "${package[@]}" "${ci[@]}") ;;
+    --windows) packages=("${windows[@]}") ;;
     *)
-        echo "usage: tools/install-deps.sh [--editor | --package | --ci]" >&2
+        echo "usage: tools/install-deps.sh [--editor | --package | --ci | --windows]" >&2
         exit 2
         ;;
 esac

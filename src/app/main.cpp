@@ -15,6 +15,8 @@
 #include "platform/gamefoldersetting.h"
 #include "platform/handoverclient.h"
 #include "platform/handoverserver.h"
+#include "platform/programarguments.h"
+#include "platform/qtpath.h"
 #include "platform/runtime.h"
 #include "platform/statefolder.h"
 
@@ -29,7 +31,9 @@ void say(const QString& text) {
 
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (const std::string& argument : quorl::programArguments(argc, argv)) {
+        arguments << quorl::qtPath(argument);
+    }
     return arguments;
 }
 

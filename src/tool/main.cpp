@@ -10,6 +10,8 @@
 #include <tuple>
 
 #include "platform/filesizesignal.h"
+#include "platform/programarguments.h"
+#include "platform/standardoutput.h"
 #include "tool/argumentbytes.h"
 #include "tool/checkcommand.h"
 #include "tool/exitstatus.h"
@@ -231,7 +233,7 @@ int runTool(int argc, char** argv) {
     // Everything from the command on is the command's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     // The command is known before the application is made, which depends on it.
-    const bool parsed = parser.parse(argumentTexts(argc, argv));
+    const bool parsed = parser.parse(argumentTexts(programArguments(argc, argv)));
     QStringList rest = parsed ? parser.positionalArguments() : QStringList();
     const Command* command = rest.isEmpty() ? nullptr : commandNamed(rest.first());
     const ToolApplication application(argv[0], command != nullptr && command->sheet != nullptr);
@@ -257,6 +259,7 @@ int runTool(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     quorl::ignoreFileSizeSignal();
+    quorl::writeUtf8Output();
     int status = quorl::kExitFailed;
     try {
         status = quorl::runTool(argc, argv);

@@ -73,7 +73,7 @@ class GameWindowTest : public ::testing::Test {
         ASSERT_EQ(window.state().fileName, name);
     }
     std::vector<RecordingStarter::Start> startsOf(const std::vector<std::string>& files) const {
-        return {{program.path + "QUORL.EXE", files, program.path, {}}};
+        return {{program.path + "QUORL.EXE", files, program.path, {}, {}}};
     }
 
     GameFolder program;
@@ -207,7 +207,7 @@ void expectPlayAnotherStartsFrom(TMEdit& window, ScriptedDialogs& dialogs,
     dialogs.files = {QStringLiteral("/st/a.LVX")};
     QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
     const std::vector<RecordingStarter::Start> starts = {
-        {game + "QUORL.EXE", {"/st/a.LVX"}, game, {}}};
+        {game + "QUORL.EXE", {"/st/a.LVX"}, game, {}, {}}};
     EXPECT_EQ(starter.starts, starts);
 }
 
