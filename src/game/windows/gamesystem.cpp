@@ -40,4 +40,9 @@ StartProblem startProblem(ExecutableFormat) {
     return StartProblem::none;
 }
 
+// The game is installed as any Windows program is, and found where the user names it.
+std::optional<std::string> findInstalledGame(const std::string&) {
+    return std::nullopt;
+}
+
 }  // namespace quorl

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/windows/handle.h"
 #include "platform/windows/widetext.h"
@@ -22,13 +23,15 @@ FolderEntry entryOf(const WIN32_FIND_DATAW& found) {
     const DWORD attributes = found.dwFileAttributes;
     entry.isFolder =
         (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    entry.isFile = !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT |
+                                   FILE_ATTRIBUTE_DEVICE));
     entry.mayBeAFolder = entry.isFolder;
     return entry;
 }
 
-}  // namespace
-
-FolderListing listFolder(const std::string& folder) {
+// The listing tells what each entry is, so a glance and a full listing differ only in how many
+// names they read.
+FolderListing listNames(const std::string& folder, std::size_t mostNames) {
     FolderListing listing;
     const bool separated = !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
     const std::wstring pattern = toWide(folder + (separated ? "*" : "/*"));
@@ -43,7 +46,13 @@ FolderListing listFolder(const std::string& folder) {
     }
     for (;;) {
         const std::wstring_view name = found.cFileName;
-        if (name != L"." && name != L"..") listing.entries.push_back(entryOf(found));
+        if (name != L"." && name != L"..") {
+            if (listing.entries.size() == mostNames) {
+                listing.cut = true;
+                break;
+            }
+            listing.entries.push_back(entryOf(found));
+        }
         if (!::FindNextFileW(search, &found)) {
             const DWORD error = ::GetLastError();
             if (error != ERROR_NO_MORE_FILES) listing.error = errorText(error);
@@ -53,6 +62,18 @@ FolderListing listFolder(const std::string& folder) {
     ::FindClose(search);
     std::sort(listing.entries.begin(), listing.entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return listing;
+}
+
+}  // namespace
+
+FolderListing listFolder(const std::string& folder) {
+    return listNames(folder, std::numeric_limits<std::size_t>::max());
+}
+
+FolderListing glanceAtFolder(const std::string& folder, std::size_t mostNames) {
+    FolderListing listing = listNames(folder, mostNames);
+    listing.error.reset();
     return listing;
 }
 
