@@ -171,7 +171,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     GameLocation lookForTheGame();
     // The game at location for the rest of the run; its hints and the log start with `found` when
     // it is given.
-    GameLocation takeGameLocation(GameLocation location, const std::string& found = {});
+    GameLocation takeGameLocation(GameLocation location, const QString& found = {});
     void updateCommandButtons();
     void startGameCommand(const GameCommand& command);
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);

@@ -11,7 +11,7 @@ void TMEdit::ToPasteClick() {
 
 void TMEdit::showPasteButton(bool armed) {
     updateCommandButtons();
-    ToPaste->setText(armed ? QStringLiteral("貼込み中") : QStringLiteral("貼込み"));
+    ToPaste->setText(armed ? tr("貼込み中") : tr("貼込み"));
     QPalette palette = ToPaste->palette();
     const QColor text = armed ? Qt::red : Qt::black;
     palette.setColor(QPalette::Active, QPalette::ButtonText, text);

@@ -16,9 +16,12 @@
 namespace quorl {
 namespace {
 
-const QString kLoadTitle = QStringLiteral("MAPを読み込みます。今のデータは無くなります。");
-const QString kSaveTitle = QStringLiteral("今のMAPを保存します。");
-const QString kOverwriteQuestion = QStringLiteral("があるんですが、それでもする？");
+const char* const kLoadTitle =
+    QT_TRANSLATE_NOOP("quorl::TMEdit", "MAPを読み込みます。今のデータは無くなります。");
+const char* const kSaveTitle = QT_TRANSLATE_NOOP("quorl::TMEdit", "今のMAPを保存します。");
+// Follows the file's path.
+const char* const kOverwriteQuestion =
+    QT_TRANSLATE_NOOP("quorl::TMEdit", "があるんですが、それでもする？");
 // The two filter names differ on purpose, by the blank: each dialog keeps the name stage authors
 // know it by.
 const QString kLoadFilter = QStringLiteral("QuorlMapFile (*.LVX)");
@@ -71,7 +74,7 @@ void TMEdit::LoadStageFile(const QString& path) {
 
 void TMEdit::LoadClick() {
     if (!ConfirmDiscard()) return;
-    const auto chosen = mDialogs.openFile(stageDialog(kLoadTitle, kLoadFilter));
+    const auto chosen = mDialogs.openFile(stageDialog(tr(kLoadTitle), kLoadFilter));
     if (!chosen) return;
     LoadStageFile(*chosen);
 }
@@ -83,16 +86,17 @@ std::string TMEdit::authorNameBytes() const {
         mLoadedName ? mLoadedName->bytesToSave(text) : encodeCp932(text.toStdString());
     if (!encoded) {
         throw std::runtime_error(
-            "作者の名前に、保存できない文字があります。名前を直してから保存してください。");
+            tr("作者の名前に、保存できない文字があります。名前を直してから保存してください。")
+                .toStdString());
     }
     return *encoded;
 }
 
 bool TMEdit::SaveStage() {
-    const auto chosen = mDialogs.saveFile(stageDialog(kSaveTitle, kSaveFilter));
+    const auto chosen = mDialogs.saveFile(stageDialog(tr(kSaveTitle), kSaveFilter));
     if (!chosen) return false;
     const StageAttributes attributes{Center->isChecked(), NEH->itemIndex(), authorNameBytes()};
-    if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + kOverwriteQuestion)) {
+    if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + tr(kOverwriteQuestion))) {
         return false;
     }
     nameStageFile(mState, chosen->toStdString());

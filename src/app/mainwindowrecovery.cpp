@@ -10,8 +10,8 @@
 namespace quorl {
 namespace {
 
-const QString kRecoveryQuestion =
-    QStringLiteral("保存されていない面が残っています。復元しますか？");
+const char* const kRecoveryQuestion =
+    QT_TRANSLATE_NOOP("quorl::TMEdit", "保存されていない面が残っています。復元しますか？");
 
 // The instance lock does not see every editor of the user's: one started with another runtime
 // folder, or on another machine that shares the home folder. The first to hold this lock keeps
@@ -30,7 +30,7 @@ std::optional<SingleInstanceLock> claimRecoveryFolder(const std::string& folder,
 // moment after each change.
 QString aboutCopy(const RecoveryCopy& copy, const RecoveryStore& store) {
     const QDateTime changed = QFileInfo(QString::fromStdString(store.path())).lastModified();
-    return QString::fromStdString(copy.fileName) + QStringLiteral("　最後の変更: ") +
+    return QString::fromStdString(copy.fileName) + TMEdit::tr("　最後の変更: ") +
            changed.toString(QStringLiteral("yyyy/MM/dd HH:mm"));
 }
 
@@ -49,7 +49,8 @@ void TMEdit::keepRecoveryCopies(const std::string& folder, std::chrono::millisec
     bool restored = false;
     if (left.found == RecoveryStore::Found::damaged) store.setAside();
     if (left.found == RecoveryStore::Found::copy) {
-        switch (mDialogs.askYesNoOrLaterAbout(kRecoveryQuestion, aboutCopy(*left.copy, store))) {
+        switch (
+            mDialogs.askYesNoOrLaterAbout(tr(kRecoveryQuestion), aboutCopy(*left.copy, store))) {
             case Reply::yes:
                 takeRecoveryCopy(*left.copy);
                 restored = true;

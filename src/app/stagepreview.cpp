@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "app/coretext.h"
 #include "app/namebox.h"
 #include "edit/placement.h"
 #include "export/stagepicture.h"
@@ -96,7 +97,7 @@ void StagePreview::showFile(const QString& path) {
         mVerdict->setText(broken.empty() ? kAllRulesHold : QString::fromStdString(broken));
     } catch (const std::exception& error) {
         showNothing();
-        mVerdict->setText(QString::fromUtf8(error.what()));
+        mVerdict->setText(shownText(error.what()));
     }
 }
 
