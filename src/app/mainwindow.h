@@ -178,7 +178,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // The current file name and the command buttons that depend on it.
     void showStageFile();
     QString stagePathOffered() const;
-    std::string authorNameBytes() const;
+    AuthorNameToSave authorNameToSave() const;
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
     bool busy() const;
     void postWaitingStage();

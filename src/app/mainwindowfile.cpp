@@ -7,8 +7,6 @@
 #include "app/mainwindow.h"
 #include "app/namebox.h"
 #include "edit/session.h"
-#include "stage/atomicwrite.h"
-#include "stage/cp932.h"
 #include "stage/stagefile.h"
 
 namespace quorl {
@@ -31,7 +29,8 @@ QString TMEdit::stagePathOffered() const {
 void TMEdit::LoadStageFile(const QString& path) {
     repaint();
     // Decoding first and applying after means a failed load leaves everything as it was.
-    const LoadedStage loaded = readStageFile(path.toStdString(), mState.cells);
+    // A long name's bytes past what the box shows stay in the file, however many there are.
+    const LoadedStage loaded = readStageFile(path.toStdString(), mState.cells, kNameBoxBytes);
     // The name box's text becomes bytes only when a save encodes it, so a load that keeps the
     // name leaves the box alone rather than handing its text to the rule.
     StageAttributes shown =
@@ -39,7 +38,7 @@ void TMEdit::LoadStageFile(const QString& path) {
     Center->setChecked(shown.centred);
     NEH->setItemIndex(shown.difficulty);
     if (loaded.authorName) {
-        mLoadedName.emplace(std::move(shown.authorName));
+        mLoadedName.emplace(std::move(shown.authorName), loaded.authorNameRest);
         Edit1->setText(mLoadedName->shown());
     }
     takeLoadedStage(mState, loaded, path.toStdString());
@@ -56,29 +55,34 @@ void TMEdit::LoadClick() {
     LoadStageFile(*chosen);
 }
 
-std::string TMEdit::authorNameBytes() const {
+AuthorNameToSave TMEdit::authorNameToSave() const {
     const QString text = Edit1->text();
     // A name read from a file keeps its bytes, or the rest it does not show, as namebox.h says.
-    const auto encoded =
-        mLoadedName ? mLoadedName->bytesToSave(text) : encodeCp932(text.toStdString());
-    if (!encoded) {
+    // A typed name is saved as one loaded empty: its text, encoded.
+    static const LoadedAuthorName typed{std::string()};
+    const auto name = (mLoadedName ? *mLoadedName : typed).bytesToSave(text);
+    if (!name) {
         throw std::runtime_error(
             "作者の名前に、保存できない文字があります。名前を直してから保存してください。");
     }
-    return *encoded;
+    return *name;
 }
 
 bool TMEdit::SaveStage() {
     const auto chosen =
         mDialogs.saveFile({kSaveTitle, {kSaveFilter}, QStringLiteral("LVX"), stagePathOffered()});
     if (!chosen) return false;
-    const StageAttributes attributes{Center->isChecked(), NEH->itemIndex(), authorNameBytes()};
+    const AuthorNameToSave name = authorNameToSave();
+    const StageAttributes attributes{Center->isChecked(), NEH->itemIndex(), name.bytes};
     if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + kOverwriteQuestion)) {
         return false;
     }
     nameStageFile(mState, chosen->toStdString());
     showStageFile();
-    writeFileAtomically(stageFilePath(mState), serializeStage(mState.cells, attributes));
+    const std::optional<NameRest> savedRest =
+        writeStageFile(stageFilePath(mState), mState.cells, attributes, name.rest);
+    // The rest now stands in the saved file too, which the next save copies it from.
+    if (savedRest) mLoadedName = LoadedAuthorName::afterSave(Edit1->text(), name, *savedRest);
     markSaved(mState);
     FlushInput(this);
     return true;

@@ -68,8 +68,12 @@ SessionMark TMEdit::sessionMark() const {
 RecoveryCopy TMEdit::recoveryCopy() const {
     RecoveryCopy copy{
         mState.cells, Center->isChecked(), NEH->itemIndex(), Edit1->text().toStdString(),
-        std::nullopt, mState.stageFolder,  mState.fileName,  mState.hasStageFile};
-    if (mLoadedName) copy.loadedName = mLoadedName->bytes();
+        std::nullopt, mState.stageFolder,  mState.fileName,  mState.hasStageFile,
+        std::nullopt};
+    if (mLoadedName) {
+        copy.loadedName = mLoadedName->bytes();
+        copy.loadedNameRest = mLoadedName->rest();
+    }
     return copy;
 }
 
@@ -77,7 +81,7 @@ void TMEdit::takeRecoveryCopy(const RecoveryCopy& copy) {
     Center->setChecked(copy.centred);
     NEH->setItemIndex(copy.difficulty);
     if (copy.loadedName) {
-        mLoadedName.emplace(*copy.loadedName);
+        mLoadedName.emplace(*copy.loadedName, copy.loadedNameRest);
     } else {
         mLoadedName.reset();
     }

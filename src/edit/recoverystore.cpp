@@ -19,8 +19,10 @@ namespace quorl {
 namespace {
 
 constexpr const char* kAsideSuffix = ".damaged";
-// Room for the longest author name a stage file holds, and a generous rest.
-constexpr std::uint64_t kLargestCopy = (std::uint64_t{1} << 31) + (std::uint64_t{1} << 24);
+// A copy holds no more of a loaded name than the name box shows, so only a name typed or pasted
+// into the box makes it big: room for millions of its characters. A file larger than that is
+// judged by its size alone, never read.
+constexpr std::uint64_t kLargestCopy = std::uint64_t{16} << 20;
 
 // The whole file, or nullopt where it cannot be read as a plain file of a copy's size.
 std::optional<std::vector<std::uint8_t>> readWhole(int fd) {

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "stage/namerest.h"
+
 namespace quorl {
 
 // The system calls through which a save opens, fills, syncs and names the file it writes. The
@@ -36,5 +38,14 @@ const SaveCalls& systemSaveCalls();
 // one.
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
                          const SaveCalls& calls = systemSaveCalls());
+
+// A file's content in pieces: the function hands each to `put`, in order, so that a file bigger
+// than the memory can be written; an exception from it fails the save as a failed write does.
+using SavePut = std::function<void(std::span<const std::uint8_t>)>;
+using SavePieces = std::function<void(const SavePut& put)>;
+
+// As above, for content in pieces; gives the identity of the file written.
+FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content,
+                                   const SaveCalls& calls = systemSaveCalls());
 
 }  // namespace quorl

@@ -11,6 +11,8 @@ class IoError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 
     static IoError readPastEnd();
+    // The stage file that still holds the rest of a long author name is no longer as it was read.
+    static IoError nameSourceChanged();
     // Maps an errno value to the user's text: not found, access denied, disk full, or the number.
     static IoError fromErrno(int error);
 };

@@ -4,8 +4,10 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "../support/allocationcounter.h"
 #include "../support/filebytes.h"
 #include "../support/qtprinters.h"
 #include "../support/runidle.h"
@@ -15,7 +17,9 @@
 #include "../support/titlebarclose.h"
 #include "app/mainwindow.h"
 #include "stage/cp932.h"
+#include "stage/ioerror.h"
 #include "stage/partcodes.h"
+#include "stage/stagefile.h"
 
 namespace quorl {
 namespace {
@@ -251,6 +255,91 @@ TEST_F(RecoveryTest, NoRemovesTheCopyAndATitleBarCloseKeepsItForTheNextStart) {
     EXPECT_EQ(window->state().cells, painted);
     EXPECT_TRUE(window->state().modified);
     EXPECT_FALSE(exists(laterPath));
+}
+
+// Whatever ends the restored session's unsaved state ends its copy too, with no edit in between.
+TEST_F(RecoveryTest, ARestoredSessionSavedOrDiscardedLeavesNoCopy) {
+    struct Row {
+        const char* name;
+        void (*end)(TMEdit&, ScriptedDialogs&, const std::string& stageFolder);
+    };
+    const Row rows[] = {
+        {"saved",
+         [](TMEdit& w, ScriptedDialogs& d, const std::string& stageFolder) {
+             d.files = {QString::fromStdString(stageFolder + "again.LVX")};
+             ASSERT_TRUE(w.SaveStage());
+         }},
+        {"discarded for a new room",
+         [](TMEdit& w, ScriptedDialogs& d, const std::string&) {
+             d.answers = {true};
+             QTest::mouseClick(w.Clear, Qt::LeftButton);
+         }},
+        {"discarded at close",
+         [](TMEdit& w, ScriptedDialogs& d, const std::string&) {
+             d.answers = {true};
+             w.close();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(stagePath("saved.LVX"));
+        leaveKilledSession();
+        ScriptedDialogs dialogs;
+        dialogs.answers = {true};
+        auto window = startWindow(dialogs);
+        ASSERT_TRUE(window->state().modified);
+        row.end(*window, dialogs, folder);
+        runIdle();
+        EXPECT_FALSE(exists(copyPath));
+    }
+}
+
+// A name of 2 GiB (a sparse file) costs its session no more than the box shows: the copy names
+// where the rest is, and a save copies it from there only while that file is as it was read.
+TEST_F(RecoveryTest, AHugeNamesRestStaysInItsFileAndOutOfTheCopy) {
+    const std::string huge = stagePath("huge.LVX");
+    writeAll(huge,
+             encodeStageFile(
+                 {.name = std::string(3000, 'n'), .nameLength = 0x7FFFFFF0u, .endMark = false}));
+    ASSERT_EQ(::truncate(huge.c_str(), off_t{0x7FFFFFF0} + 304), 0);
+    QString shown;
+    {
+        ScriptedDialogs dialogs;
+        auto window = startWindow(dialogs);
+        allocationCounts() = {};
+        window->LoadStageFile(QString::fromStdString(huge));
+        QTest::mouseClick(window->Center, Qt::LeftButton);
+        ASSERT_TRUE(copyWritten());
+        EXPECT_LT(allocationCounts().largest, std::size_t{1} << 20);
+        shown = window->Edit1->text();
+        EXPECT_EQ(shown.size(), 1001);
+        EXPECT_TRUE(shown.startsWith(QString(1000, 'n')));
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    }  // killed
+    EXPECT_LT(std::filesystem::file_size(copyPath), std::uintmax_t{1} << 20);
+
+    ScriptedDialogs dialogs;
+    dialogs.answers = {true};
+    allocationCounts() = {};
+    auto window = startWindow(dialogs);
+    EXPECT_LT(allocationCounts().largest, std::size_t{1} << 20);
+    EXPECT_EQ(window->Edit1->text(), shown);
+    // The stage file changed since the kill: a save of the whole name cannot be made, and makes
+    // nothing.
+    std::ofstream(huge, std::ios::app) << "more";
+    dialogs.files = {QString::fromStdString(stagePath("saved.LVX"))};
+    try {
+        window->SaveStage();
+        ADD_FAILURE() << "saved";
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), IoError::nameSourceChanged().what());
+    }
+    EXPECT_FALSE(exists(stagePath("saved.LVX")));
+    // Without the "…" the box's text is the whole name, which saves.
+    window->Edit1->setText(shown.chopped(1));
+    dialogs.files = {QString::fromStdString(stagePath("saved.LVX"))};
+    ASSERT_TRUE(window->SaveStage());
+    EXPECT_EQ(readStageFile(stagePath("saved.LVX"), CellGrid{}).authorNameLength, 1000u);
 }
 
 // One started with another runtime folder, or on another machine sharing the home folder.
