@@ -1,4 +1,5 @@
 // Loading and saving the stage through the Load and Save buttons.
+#include <QDir>
 #include <QFileInfo>
 #include <stdexcept>
 #include <utility>
@@ -20,10 +21,22 @@ const QString kOverwriteQuestion = QStringLiteral("があるんですが、そ�
 const QString kLoadFilter = QStringLiteral("QuorlMapFile (*.LVX)");
 const QString kSaveFilter = QStringLiteral("Quorl MapFile (*.LVX)");
 
+// The folder itself, or where it is gone (a restored session's, say) the nearest one above it that
+// is there, else the home folder: a dialog opened in a missing folder only fails on a save.
+QString existingFolder(const std::string& folder) {
+    QString here = QString::fromStdString(folder);
+    if (here.isEmpty()) return here;  // the working folder
+    while (!here.isEmpty() && !QFileInfo(here).isDir()) {
+        here.chop(1);  // the '/' at the end
+        here.truncate(here.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+    return here.isEmpty() ? QDir::homePath() + QLatin1Char('/') : here;
+}
+
 }  // namespace
 
 QString TMEdit::stagePathOffered() const {
-    return QString::fromStdString(stageFilePath(mState));
+    return existingFolder(mState.stageFolder) + QString::fromStdString(mState.fileName);
 }
 
 void TMEdit::LoadStageFile(const QString& path) {

@@ -1,6 +1,7 @@
 // The recovery copy of an unsaved session, kept by the window and offered at its next start.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -340,6 +341,40 @@ TEST_F(RecoveryTest, AHugeNamesRestStaysInItsFileAndOutOfTheCopy) {
     dialogs.files = {QString::fromStdString(stagePath("saved.LVX"))};
     ASSERT_TRUE(window->SaveStage());
     EXPECT_EQ(readStageFile(stagePath("saved.LVX"), CellGrid{}).authorNameLength, 1000u);
+}
+
+// A session restored after its folder went offers a folder that is there in its save dialog.
+TEST_F(RecoveryTest, ARestoredSessionsSaveDialogOpensInAFolderThatExists) {
+    std::filesystem::create_directories(folder + "packs");
+    struct Row {
+        const char* name;
+        std::string stageFolder;
+        QString offered;
+    };
+    const Row rows[] = {
+        {"still there", folder + "packs/", QString::fromStdString(folder + "packs/a.LVX")},
+        {"two levels gone", folder + "packs/gone/deeper/",
+         QString::fromStdString(folder + "packs/a.LVX")},
+        {"nothing of it there", "gone/", QDir::homePath() + "/a.LVX"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecoveryCopy copy;
+        copy.stageFolder = row.stageFolder;
+        copy.fileName = "a.LVX";
+        copy.hasStageFile = true;
+        RecoveryStore(stateFolder).write(copy);
+        ScriptedDialogs dialogs;
+        dialogs.answers = {true};
+        auto window = startWindow(dialogs);
+        dialogs.files = {std::nullopt};
+        EXPECT_FALSE(window->SaveStage());
+        ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+        EXPECT_EQ(dialogs.fileDialogs[0].presetPath, row.offered);
+        EXPECT_EQ(window->state().stageFolder, row.stageFolder);  // until a save names another
+        window->state().modified = false;
+        runIdle();
+    }
 }
 
 // One started with another runtime folder, or on another machine sharing the home folder.
