@@ -413,6 +413,7 @@ TEST_F(StageFileWindowTest, AfterRoomOrFillBothDialogsOfferNoSavedInTheStageFold
         {"fill, then load", window.ClearByFloor, &TMEdit::LoadClick},
         {"fill, then save", window.ClearByFloor, &TMEdit::SaveClick},
     };
+    QDir(dir.path()).mkdir(QStringLiteral("stages"));  // a folder that is gone is not offered
     window.state().stageFolder = folder + "stages/";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
