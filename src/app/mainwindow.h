@@ -155,6 +155,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     SessionMark sessionMark() const;
     RecoveryCopy recoveryCopy() const;
     void takeRecoveryCopy(const RecoveryCopy& copy);
+    // Unsaved work can no longer be kept safe from a kill: the user hears why.
+    void tellRecoveryLost(const std::string& reason);
     void createControls();
     void setKeyboardOrder();
     void createGameDialogs();

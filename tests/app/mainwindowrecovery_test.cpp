@@ -377,6 +377,57 @@ TEST_F(RecoveryTest, ARestoredSessionsSaveDialogOpensInAFolderThatExists) {
     }
 }
 
+QString copyLost(const char* reason) {
+    return QString::fromUtf8(
+               "保存されていない変更を、異常終了に備えて残せなくなりました（%1）。早めに保存して"
+               "ください。")
+        .arg(QString::fromUtf8(reason));
+}
+
+// A full disk, a folder gone: the user hears it once, and again only after a copy was written
+// and the next one failed anew.
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
+    ScriptedDialogs dialogs;
+    auto window = startWindow(dialogs);
+    const std::string stateLink = stateFolder.substr(0, stateFolder.size() - 1);
+    const auto breakFolder = [&] {
+        std::filesystem::rename(stateLink, stateLink + ".aside");
+        std::ofstream{stateLink};  // a file where the folder was: no copy can be made in it
+    };
+    const auto mendFolder = [&] {
+        std::filesystem::remove(stateLink);
+        std::filesystem::rename(stateLink + ".aside", stateLink);
+    };
+    const auto strokeAndWrite = [&](int column) {
+        paint(*window, column, 0, part::kKey);
+        runIdle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->recovery()->writePending(); }, 10000));
+    };
+    const std::vector<QString> toldOnce = {copyLost("ファイルが見つかりません")};
+    breakFolder();
+    strokeAndWrite(1);
+    EXPECT_EQ(dialogs.errors, toldOnce);
+    strokeAndWrite(2);
+    EXPECT_EQ(dialogs.errors, toldOnce);  // still failing: not told at every stroke
+    mendFolder();
+    strokeAndWrite(3);
+    EXPECT_TRUE(exists(copyPath));
+    EXPECT_EQ(dialogs.errors, toldOnce);
+    breakFolder();
+    strokeAndWrite(4);
+    EXPECT_EQ(dialogs.errors, std::vector<QString>(2, toldOnce[0]));
+    mendFolder();
+}
+
+TEST_F(RecoveryTest, AStateFolderThatCannotHoldTheCopySaysSoAtStart) {
+    std::filesystem::create_directories(folder + "state");
+    std::ofstream{folder + "state/quorl-editor"};
+    ScriptedDialogs dialogs;
+    auto window = startWindow(dialogs);
+    EXPECT_EQ(window->recovery(), nullptr);
+    EXPECT_EQ(dialogs.errors, std::vector<QString>{copyLost("ファイルが見つかりません")});
+}
+
 // One started with another runtime folder, or on another machine sharing the home folder.
 TEST_F(RecoveryTest, AnEditorTheInstanceLockMissesLeavesTheOthersCopyAlone) {
     ScriptedDialogs first;
@@ -388,6 +439,7 @@ TEST_F(RecoveryTest, AnEditorTheInstanceLockMissesLeavesTheOthersCopyAlone) {
         ScriptedDialogs second;  // no answers: offering the other's copy would fail the test
         auto other = startWindow(second);
         EXPECT_TRUE(second.questions.empty());
+        EXPECT_TRUE(second.errors.empty());  // the copy is kept, by the other editor
         EXPECT_EQ(other->recovery(), nullptr);
         paint(*other, 2, 2, part::kKey);
         runIdle();
