@@ -95,7 +95,10 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
     quorl::TMEdit window(runtime.programFolder, quorl::rememberedGameFolder(), dialogs);
     dialogs.setParent(&window);
     quorl::HandoverServer handover(
-        [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); });
+        [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); },
+        [&window](const quorl::HandoverRequest& request, bool confirmed) {
+            window.settleHandover(request, confirmed);
+        });
     window.show();
     // Listening waits for the first turn of the event loop, so that it does not hold up the
     // window; a second start meanwhile tries again until the socket is there.

@@ -69,9 +69,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // LoadStageFile does, asking first when the stage is modified. While a dialog is open the
     // file waits until it has closed; false, and nothing done, when one waits like that already.
     bool openStageFile(const QString& path);
-    // A second start's request, answered at once: the window comes to the front and opens the
-    // file it names through openStageFile.
+    // A second start's request, answered at once: the window comes to the front and holds the
+    // file it names in the queue of openStageFile, to be opened once settled as confirmed.
     HandoverReply takeHandover(const HandoverRequest& request);
+    void settleHandover(const HandoverRequest& request, bool confirmed);
     void bringToFront();
 
     // Controls.
@@ -183,6 +184,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     AuthorNameToSave authorNameToSave() const;
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
     bool busy() const;
+    bool queueStage(const QString& path, bool confirmed);
+    bool nextStageReady() const;
     void postWaitingStage();
     void openWaitingStage();
     bool takeStageDrop(QEvent* event);
@@ -201,8 +204,12 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     MapBlockPictures mPictures;
     Blocks mBlocks;
     MouseActivity mMouse;
-    int mHandlersRunning = 0;            // more than one while a handler's dialog runs another
-    std::deque<QString> mWaitingStages;  // opened from outside, once the window is free
+    int mHandlersRunning = 0;  // more than one while a handler's dialog runs another
+    struct WaitingStage {
+        QString path;
+        bool confirmed;  // a handed-over file is not, until its second start says it has the answer
+    };
+    std::deque<WaitingStage> mWaitingStages;  // opened from outside, once the window is free
     bool mWaitingPosted = false;
     bool mClosing = false;  // from the close's question on, unless the user stays
     // Held while this run keeps the copy, so that no other editor of the user's touches it.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -128,7 +130,10 @@ class HandoverTest : public OpenFromOutsideTest {
     ScratchFolder runtime{"mainwindowopen_runtime"};
     InstanceLockAttempt lock = SingleInstanceLock::tryAcquire(runtime.path());
     HandoverServer server{
-        [this](const HandoverRequest& request) { return window.takeHandover(request); }};
+        [this](const HandoverRequest& request) { return window.takeHandover(request); },
+        [this](const HandoverRequest& request, bool confirmed) {
+            window.settleHandover(request, confirmed);
+        }};
 };
 
 TEST_F(HandoverTest, ASecondStartWithAFileHasTheRunningEditorOpenItAndEnds) {
@@ -265,6 +270,56 @@ TEST_F(HandoverTest, AFileTheSecondStartGaveUpOnIsNotOpenedLater) {
                   " was not opened\n");
     QTest::qWait(300);
     EXPECT_EQ(window.state().fileName, "Default.LVX");
+}
+
+// A file whose open keeps the window busy past the second start's patience (a question, a slow
+// load): the second start has its answer first, and says the file opens.
+TEST_F(HandoverTest, ASlowOpenStillAnswersTheSecondStartFirst) {
+    window.state().modified = true;
+    dialogs.answers = {true};
+    dialogs.whileAsking = [] { QThread::msleep(1500); };  // longer than the second start waits
+    const ProgramRun run = secondStart({stagePath("b.LVX")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    ASSERT_TRUE(waitForFile("b.LVX"));
+    EXPECT_EQ(dialogs.questions, std::vector<QString>{kDiscardQuestion});
+}
+
+// A second start that has the answer but goes without confirming it may have told the user
+// anything: the file is opened only on its confirmation.
+TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
+    struct Row {
+        const char* name;
+        bool confirms;
+        std::string fileName;
+    };
+    for (const Row& row :
+         {Row{"gone without a word", false, "Default.LVX"}, Row{"confirmed", true, "b.LVX"}}) {
+        SCOPED_TRACE(row.name);
+        QLocalSocket second;
+        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+        ASSERT_TRUE(second.waitForConnected(5000));
+        const HandoverRequest request{stagePath("b.LVX").toStdString(), handoverClock() + 10000};
+        second.write(QByteArray::fromStdString(encodeRequest(request)));
+        std::string reply;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                reply += second.readAll().toStdString();
+                return !reply.empty() && reply.back() == '\n';
+            },
+            5000));
+        EXPECT_EQ(reply, encodeReply({}));
+        settle();
+        EXPECT_EQ(window.state().fileName, "Default.LVX");  // not before the confirmation
+        if (row.confirms) second.write(QByteArray::fromStdString(encodeConfirmation()));
+        second.flush();
+        second.disconnectFromServer();
+        if (row.confirms) {
+            ASSERT_TRUE(waitForFile(row.fileName));
+        }
+        settle();
+        EXPECT_EQ(window.state().fileName, row.fileName);
+    }
 }
 
 // An editor that holds the lock but does not answer: still starting, or stuck.

@@ -3,14 +3,15 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/platform/peeruser.h"
 
 namespace quorl {
 
-HandoverServer::HandoverServer(Handler handler, QObject* parent)
-    : QObject(parent), mHandler(std::move(handler)) {
+HandoverServer::HandoverServer(Handler handler, Settled settled, QObject* parent)
+    : QObject(parent), mHandler(std::move(handler)), mSettled(std::move(settled)) {
     mServer.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&mServer, &QLocalServer::newConnection, this, &HandoverServer::takeConnection);
 }
@@ -30,22 +31,42 @@ void HandoverServer::takeConnection() {
             continue;
         }
         auto received = std::make_shared<std::string>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] {
+        // A file taken and not yet confirmed by the second start.
+        auto taken = std::make_shared<std::optional<HandoverRequest>>();
+        const auto settle = [this, taken](bool confirmed) {
+            if (*taken) mSettled(*std::exchange(*taken, std::nullopt), confirmed);
+        };
+        connect(socket, &QLocalSocket::disconnected, this, [settle] { settle(false); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received, taken, settle] {
             *received += socket->readAll().toStdString();
+            if (*taken) {
+                const Received confirmation = decodeConfirmation(*received);
+                if (confirmation == Received::Partial) return;
+                settle(confirmation == Received::Whole);
+                socket->disconnectFromServer();
+                return;
+            }
             HandoverRequest request;
             switch (decodeRequest(*received, request)) {
                 case Received::Partial:
                     return;
-                case Received::Whole:
+                case Received::Whole: {
                     if (arrivedTooLate(request, handoverClock())) {
                         // The second start has given up and said the file was not opened.
                         socket->abort();
                         socket->deleteLater();
                         return;
                     }
-                    socket->write(QByteArray::fromStdString(encodeReply(mHandler(request))));
+                    const HandoverReply reply = mHandler(request);
+                    socket->write(QByteArray::fromStdString(encodeReply(reply)));
+                    if (reply.taken && request.file) {
+                        received->clear();
+                        *taken = std::move(request);
+                        return;
+                    }
                     socket->disconnectFromServer();
                     return;
+                }
                 case Received::Garbage:
                     socket->abort();
                     socket->deleteLater();
