@@ -15,7 +15,7 @@
 
 #include "../tests/support/scratchfolder.h"
 #include "app/mainwindow.h"
-#include "stage/atomicwrite.h"
+#include "platform/atomicwrite.h"
 #include "stage/stagefile.h"
 
 namespace quorl {

@@ -4,7 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "edit/session.h"
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 
 namespace quorl {
 namespace {

@@ -1,18 +1,14 @@
 #include "stage/stagefile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <new>
 #include <stdexcept>
 
-#include "stage/atomicwrite.h"
-#include "stage/filedescriptor.h"
-#include "stage/ioerror.h"
+#include "platform/atomicwrite.h"
+#include "platform/ioerror.h"
+#include "platform/readablefile.h"
 #include "stage/partcodes.h"
 
 namespace quorl {
@@ -73,17 +69,8 @@ void appendInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
 
 // Reads out.size() bytes at the file's current offset into out; a file that ends first (it may
 // have shrunk since its size was taken) is the read-past-end error.
-void readExactly(int fd, std::span<std::uint8_t> out) {
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw IoError::fromErrno(errno);
-        }
-        if (got == 0) throw IoError::readPastEnd();
-        done += static_cast<std::size_t>(got);
-    }
+void readExactly(ReadableFile& file, std::span<std::uint8_t> out) {
+    if (file.read(out) != out.size()) throw IoError::readPastEnd();
 }
 
 // Room for a name as long as a file may claim; a failure is the user's error for this file.
@@ -157,27 +144,21 @@ std::vector<std::uint8_t> stageUpToName(const CellGrid& cells, const StageAttrib
     return out;
 }
 
-bool stillAsRead(int fd, const FileIdentity& read) {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && identityOf(info) == read;
-}
-
 // The rest in pieces of a megabyte; a file changed meanwhile fails the save before its rename.
-void copyRest(int fd, const NameRest& rest, const SavePut& put) {
+void copyRest(ReadableFile& source, const NameRest& rest, const SavePut& put) {
     constexpr std::size_t kPiece = std::size_t{1} << 20;
     std::vector<std::uint8_t> piece(
         static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length)));
+    source.seek(rest.offset);
     for (std::uint64_t done = 0; done < rest.length;) {
         const auto want =
             static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length - done));
-        const ssize_t got = ::pread(fd, piece.data(), want, static_cast<off_t>(rest.offset + done));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throw IoError::fromErrno(errno);
-        if (got == 0) throw IoError::nameSourceChanged();
-        put(std::span(piece).first(static_cast<std::size_t>(got)));
-        done += static_cast<std::uint64_t>(got);
+        const std::size_t got = source.read(std::span(piece).first(want));
+        if (got < want) throw IoError::nameSourceChanged();
+        put(std::span(piece).first(got));
+        done += got;
     }
-    if (!stillAsRead(fd, rest.source)) throw IoError::nameSourceChanged();
+    if (source.identityNow() != rest.source) throw IoError::nameSourceChanged();
 }
 
 }  // namespace
@@ -212,16 +193,19 @@ std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& 
         return std::nullopt;
     }
     // Checked before anything is written, and held open, so that the copy reads that very file.
-    const FileDescriptor source(::open(rest->path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (source.get() < 0 || !stillAsRead(source.get(), rest->source)) {
+    std::optional<ReadableFile> source;
+    try {
+        source.emplace(rest->path);
+    } catch (const IoError&) {
         throw IoError::nameSourceChanged();
     }
+    if (source->identity() != rest->source) throw IoError::nameSourceChanged();
     const std::string& head = attributes.authorName;
     std::vector<std::uint8_t> start = stageUpToName(cells, attributes, head.size() + rest->length);
     start.insert(start.end(), head.begin(), head.end());
     const FileIdentity written = writePiecesAtomically(path, [&](const SavePut& put) {
         put(start);
-        copyRest(source.get(), *rest, put);
+        copyRest(*source, *rest, put);
         std::vector<std::uint8_t> end;
         appendInt32(end, kEndMark);
         put(end);
@@ -230,31 +214,24 @@ std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& 
 }
 
 LoadedStage readStageFile(const std::string& path, const CellGrid& current, std::size_t nameLimit) {
-    // Non-blocking, so that a named pipe given as the path cannot hang the window in open().
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw IoError::fromErrno(errno);
-    const FileDescriptor file(fd);
-
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
-    // Linux opens a folder, a pipe or a device for reading without complaint; none is a stage file.
-    if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
+    // Not a folder, a pipe or a device, and never waited on: none is a stage file.
+    ReadableFile file(path);
 
     // Only the header, the cells and the name are ever used, however big the file is: reading
     // them alone keeps the cost of any file to the order of its useful bytes.
-    const auto size = static_cast<std::uint64_t>(info.st_size);
+    const std::uint64_t size = file.size();
     std::vector<std::uint8_t> head(
         static_cast<std::size_t>(std::min<std::uint64_t>(size, kNameOffset)));
-    readExactly(file.get(), head);
+    readExactly(file, head);
     LoadedStage stage = decodeStage(head, size, current);
     if (stage.authorName) {
         const std::size_t kept = std::min(stage.authorNameLength, nameLimit);
         *stage.authorName = nameOfLength(kept);
-        readExactly(file.get(), std::span(reinterpret_cast<std::uint8_t*>(stage.authorName->data()),
-                                          stage.authorName->size()));
+        readExactly(file, std::span(reinterpret_cast<std::uint8_t*>(stage.authorName->data()),
+                                    stage.authorName->size()));
         if (kept < stage.authorNameLength) {
             stage.authorNameRest =
-                NameRest{path, identityOf(info), kNameOffset + kept, stage.authorNameLength - kept};
+                NameRest{path, file.identity(), kNameOffset + kept, stage.authorNameLength - kept};
         }
     }
     return stage;

@@ -17,8 +17,8 @@
 #include "../support/stagebytes.h"
 #include "../support/titlebarclose.h"
 #include "app/mainwindow.h"
-#include "stage/cp932.h"
-#include "stage/ioerror.h"
+#include "platform/cp932.h"
+#include "platform/ioerror.h"
 #include "stage/partcodes.h"
 #include "stage/stagefile.h"
 

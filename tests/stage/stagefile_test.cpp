@@ -13,7 +13,7 @@
 #include "../support/filebytes.h"
 #include "../support/scratchfolder.h"
 #include "../support/stagebytes.h"
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 #include "stage/partcodes.h"
 
 namespace quorl {

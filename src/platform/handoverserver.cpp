@@ -1,0 +1,79 @@
+#include "platform/handoverserver.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/peeruser.h"
+
+namespace quorl {
+
+HandoverServer::HandoverServer(Handler handler, Settled settled, QObject* parent)
+    : QObject(parent), mHandler(std::move(handler)), mSettled(std::move(settled)) {
+    mServer.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&mServer, &QLocalServer::newConnection, this, &HandoverServer::takeConnection);
+}
+
+bool HandoverServer::listen(const std::string& socketPath) {
+    const QString name = QFile::decodeName(QByteArray::fromStdString(socketPath));
+    QLocalServer::removeServer(name);
+    return mServer.listen(name);
+}
+
+void HandoverServer::takeConnection() {
+    while (QLocalSocket* socket = mServer.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsSameUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto received = std::make_shared<std::string>();
+        // A file taken and not yet confirmed by the second start.
+        auto taken = std::make_shared<std::optional<HandoverRequest>>();
+        const auto settle = [this, taken](bool confirmed) {
+            if (*taken) mSettled(*std::exchange(*taken, std::nullopt), confirmed);
+        };
+        connect(socket, &QLocalSocket::disconnected, this, [settle] { settle(false); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received, taken, settle] {
+            *received += socket->readAll().toStdString();
+            if (*taken) {
+                const Received confirmation = decodeConfirmation(*received);
+                if (confirmation == Received::Partial) return;
+                settle(confirmation == Received::Whole);
+                socket->disconnectFromServer();
+                return;
+            }
+            HandoverRequest request;
+            switch (decodeRequest(*received, request)) {
+                case Received::Partial:
+                    return;
+                case Received::Whole: {
+                    if (arrivedTooLate(request, handoverClock())) {
+                        // The second start has given up and said the file was not opened.
+                        socket->abort();
+                        socket->deleteLater();
+                        return;
+                    }
+                    const HandoverReply reply = mHandler(request);
+                    socket->write(QByteArray::fromStdString(encodeReply(reply)));
+                    if (reply.taken && request.file) {
+                        received->clear();
+                        *taken = std::move(request);
+                        return;
+                    }
+                    socket->disconnectFromServer();
+                    return;
+                }
+                case Received::Garbage:
+                    socket->abort();
+                    socket->deleteLater();
+                    return;
+            }
+        });
+    }
+}
+
+}  // namespace quorl
