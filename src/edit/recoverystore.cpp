@@ -1,5 +1,6 @@
 #include "edit/recoverystore.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -54,10 +55,14 @@ RecoveryStore::Reading RecoveryStore::read() const {
 
 void RecoveryStore::makeFolder() const {
     makeFolders(mFolder);
+    // The copy holds the user's work and the path of the file a save copies a name from: another
+    // user who may change the folder could read it, swap it or plant a link to the user's files.
+    if (!isPrivateFolder(mFolder)) throw IoError::folderNotPrivate(mFolder);
 }
 
 void RecoveryStore::write(const RecoveryCopy& copy) const {
     makeFolder();
+    if (isLink(mPath)) throw IoError::fromErrno(EACCES);  // never written through
     writeFileAtomically(mPath, serializeRecoveryCopy(copy));
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "../support/allocationcounter.h"
@@ -403,7 +404,8 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
         runIdle();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window->recovery()->writePending(); }, 10000));
     };
-    const std::vector<QString> toldOnce = {copyLost("ファイルが見つかりません")};
+    const std::string reason = stateFolder + " は、自分だけのフォルダではありません";
+    const std::vector<QString> toldOnce = {copyLost(reason.c_str())};
     breakFolder();
     strokeAndWrite(1);
     EXPECT_EQ(dialogs.errors, toldOnce);
@@ -419,13 +421,60 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
     mendFolder();
 }
 
-TEST_F(RecoveryTest, AStateFolderThatCannotHoldTheCopySaysSoAtStart) {
-    std::filesystem::create_directories(folder + "state");
-    std::ofstream{folder + "state/quorl-editor"};
-    ScriptedDialogs dialogs;
-    auto window = startWindow(dialogs);
-    EXPECT_EQ(window->recovery(), nullptr);
-    EXPECT_EQ(dialogs.errors, std::vector<QString>{copyLost("ファイルが見つかりません")});
+// Only a folder of the user's alone holds the copy: another user who may change it could read the
+// work, or plant a link that the copy would be written through.
+TEST_F(RecoveryTest, AStateFolderThatCannotHoldTheCopySaysSoAtStartAndIsLeftAlone) {
+    const std::string notPrivate = stateFolder + " は、自分だけのフォルダではありません";
+    struct Row {
+        const char* name;
+        std::function<void(const std::string& state)> plant;  // state: the folder above
+        std::string reason;
+    };
+    std::vector<Row> rows = {
+        {"a file in its place",
+         [](const std::string& state) { std::ofstream{state + "quorl-editor"}; }, notPrivate},
+        {"others may write it",
+         [](const std::string& state) {
+             std::filesystem::create_directory(state + "quorl-editor");
+             ::chmod((state + "quorl-editor").c_str(), 0733);
+         },
+         notPrivate},
+        {"a link to a folder of the user's",
+         [](const std::string& state) {
+             std::filesystem::create_directory(state + "mine");
+             ::chmod((state + "mine").c_str(), 0700);
+             std::filesystem::create_directory_symlink("mine", state + "quorl-editor");
+         },
+         notPrivate},
+        {"others may write the folder above it",
+         [](const std::string& state) {
+             ::chmod(state.c_str(), 0777);
+             std::filesystem::create_directory(state + "quorl-editor");
+             ::chmod((state + "quorl-editor").c_str(), 0700);
+         },
+         notPrivate},
+    };
+    if (::geteuid() == 0) {  // only root can give a folder to another user
+        rows.push_back({"another user's",
+                        [](const std::string& state) {
+                            std::filesystem::create_directory(state + "quorl-editor");
+                            ::chmod((state + "quorl-editor").c_str(), 0700);
+                            ::chown((state + "quorl-editor").c_str(), 4242, 4242);
+                        },
+                        notPrivate});
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(folder + "state");
+        std::filesystem::create_directories(folder + "state");
+        row.plant(folder + "state/");
+        ScriptedDialogs dialogs;
+        auto window = startWindow(dialogs);
+        EXPECT_EQ(window->recovery(), nullptr);
+        EXPECT_EQ(dialogs.errors, std::vector<QString>{copyLost(row.reason.c_str())});
+        EXPECT_FALSE(exists(stateFolder + "unsaved-session.lock"));
+        EXPECT_FALSE(exists(folder + "state/mine/unsaved-session.lock"));
+    }
 }
 
 // One started with another runtime folder, or on another machine sharing the home folder.

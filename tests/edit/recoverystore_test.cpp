@@ -9,6 +9,7 @@
 
 #include "../support/allocationcounter.h"
 #include "../support/scratchfolder.h"
+#include "platform/ioerror.h"
 #include "testgrids.h"
 
 namespace quorl {
@@ -44,6 +45,17 @@ TEST_F(RecoveryStoreTest, WritesIntoPrivateFoldersAndReadsBackAndRemoves) {
     store.remove();
     EXPECT_EQ(store.read().found, RecoveryStore::Found::nothing);
     store.remove();  // none there: no error
+}
+
+TEST_F(RecoveryStoreTest, ALinkInTheCopysPlaceIsNeverWrittenThrough) {
+    std::filesystem::create_directories(folder);
+    const std::string victim = scratch.path() + "/victim";
+    std::ofstream(victim) << "the user's own file";
+    std::filesystem::create_symlink(victim, store.path());
+    EXPECT_THROW(store.write(RecoveryCopy{}), IoError);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's own file");
+    EXPECT_TRUE(std::filesystem::is_symlink(store.path()));
 }
 
 TEST_F(RecoveryStoreTest, WhatCannotBeReadAsACopyIsDamagedAndSetAside) {
