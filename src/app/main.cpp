@@ -21,7 +21,6 @@
 namespace {
 
 // A second start ends within a second, whatever the running editor does.
-constexpr std::chrono::milliseconds kHandoverPatience{800};
 
 void say(const QString& text) {
     std::cerr << "quorl-editor: " << text.toStdString() << '\n';
@@ -70,7 +69,7 @@ int rememberFolder(const QString& given) {
 int handOverToRunningEditor(const std::optional<QString>& file, const std::string& socket) {
     quorl::HandoverRequest request;
     if (file) request.file = absolutePath(*file);
-    const quorl::HandoverResult result = quorl::handOver(socket, request, kHandoverPatience);
+    const quorl::HandoverResult result = quorl::handOver(socket, request, quorl::kHandoverPatience);
     switch (result.outcome) {
         case quorl::HandoverOutcome::Taken:
             return 0;
@@ -104,7 +103,16 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
     // window; a second start meanwhile tries again until the socket is there.
     if (!socket.empty()) {
         QMetaObject::invokeMethod(
-            &handover, [&handover, &socket] { handover.listen(socket); }, Qt::QueuedConnection);
+            &handover,
+            [&handover, &socket] {
+                const QString problem = handover.listen(socket);
+                if (!problem.isEmpty()) {
+                    say(QStringLiteral("cannot listen for other starts at %1 (%2); a second start "
+                                       "cannot hand this editor a file")
+                            .arg(QFile::decodeName(QByteArray::fromStdString(socket)), problem));
+                }
+            },
+            Qt::QueuedConnection);
     }
     window.keepRecoveryCopies(quorl::editorStateFolder());
     if (file) window.openStageFile(QString::fromStdString(absolutePath(*file)));

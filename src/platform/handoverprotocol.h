@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ struct HandoverRequest {
 
     bool operator==(const HandoverRequest&) const = default;
 };
+
+// How long a second start waits for the running editor, and so how long the editor gives one
+// request before it drops the connection.
+constexpr std::chrono::milliseconds kHandoverPatience{800};
 
 // Milliseconds on the system's monotonic clock, which both processes of the machine share.
 long long handoverClock();

@@ -20,17 +20,28 @@ class HandoverServer : public QObject {
     using Handler = std::function<HandoverReply(const HandoverRequest&)>;
     using Settled = std::function<void(const HandoverRequest&, bool confirmed)>;
     HandoverServer(Handler handler, Settled settled, QObject* parent = nullptr);
+    ~HandoverServer() override;
+
+    // At most this many second starts are heard at once; more are turned away at once. Each is
+    // dropped once kHandoverPatience has passed, when its second start has given up anyway.
+    static constexpr int kMostConnections = 16;
 
     // Listens at socketPath, readable and writable by this user only. Only the holder of the
     // instance lock listens, so a socket left there by an editor that ended is its to replace.
-    bool listen(const std::string& socketPath);
+    // Empty on success, else what went wrong. Where the listener closes later (the system's
+    // descriptors ran out, say), it listens again as soon as a connection ends.
+    QString listen(const std::string& socketPath);
 
   private:
     void takeConnection();
+    void serve(QLocalSocket* socket);
+    void connectionEnded();
 
     Handler mHandler;
     Settled mSettled;
     QLocalServer mServer;
+    std::string mSocketPath;
+    int mConnections = 0;
 };
 
 }  // namespace quorl

@@ -1,6 +1,9 @@
 // Stages opened from outside the window: handed over by a second start of the real program, dropped
 // from the file manager, named on the command line; and the game folder kept between starts.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -117,7 +120,7 @@ class HandoverTest : public OpenFromOutsideTest {
     HandoverTest() {
         std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
         EXPECT_TRUE(lock.lock.has_value());
-        EXPECT_TRUE(server.listen(handoverSocketPath(runtime.path())));
+        EXPECT_EQ(server.listen(handoverSocketPath(runtime.path())), QString());
     }
 
     ProgramRun secondStart(const QStringList& arguments, const QString& workingFolder = {}) {
@@ -322,6 +325,61 @@ TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
     }
 }
 
+// Connections of the same user that send part of a request and stop: each is dropped once its
+// second start would have given up, no more than a few are held at once, and a hand-over after
+// them goes through.
+TEST_F(HandoverTest, StalledRequestsAreCappedAndDroppedAndTheHandOverGoesOn) {
+    std::vector<std::unique_ptr<QLocalSocket>> stalled;
+    for (int i = 0; i < 3 * HandoverServer::kMostConnections; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+        ASSERT_TRUE(socket->waitForConnected(5000));
+        socket->write("quorl-editor open 9");
+        socket->flush();
+        stalled.push_back(std::move(socket));
+    }
+    const auto connected = [&] {
+        return std::count_if(stalled.begin(), stalled.end(), [](const auto& s) {
+            return s->state() == QLocalSocket::ConnectedState;
+        });
+    };
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return connected() <= HandoverServer::kMostConnections; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connected() == 0; }, 5000));
+    const ProgramRun run = secondStart({stagePath("b.LVX")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(waitForFile("b.LVX"));
+}
+
+// The system's descriptors run out while second starts connect: the listener closes, and listens
+// again once a connection ends.
+TEST_F(HandoverTest, AListenerClosedByTheSystemListensAgain) {
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    // A few descriptors above the lowest free one: the flood's two ends take them all.
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit scarce = before;
+    scarce.rlim_cur = rlim_t(lowestFree + 6);
+    std::vector<std::unique_ptr<QLocalSocket>> flood;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &scarce), 0);
+    for (int i = 0; i < 12; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+        socket->waitForConnected(200);
+        QCoreApplication::processEvents();
+        flood.push_back(std::move(socket));
+    }
+    QTest::qWait(50);
+    flood.clear();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    const ProgramRun run = secondStart({stagePath("c.LVX")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(waitForFile("c.LVX"));
+}
+
 // An editor that holds the lock but does not answer: still starting, or stuck.
 TEST(HandoverWithoutAnswer, TheSecondStartEndsWithinASecondAndSaysWhatWasNotOpened) {
     ScratchFolder runtime("mainwindowopen_silent");
@@ -426,6 +484,39 @@ TEST_F(OpenFromOutsideTest, AStageDroppedOnTheNameBoxOpensAfterTheQuestion) {
     EXPECT_EQ(dialogs.questions, std::vector<QString>{kDiscardQuestion});
     // The stage's name, not the dropped path as text.
     EXPECT_EQ(window.Edit1->text(), "author 2");
+}
+
+// Something else at the socket's path (a folder here): the editor runs, and says on standard error
+// that no second start can reach it.
+TEST(HandoverListener, AnEditorThatCannotListenSaysSo) {
+    ScratchFolder scratch("mainwindowopen_nolisten");
+    const std::string runtime = scratch.path() + "/runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const std::string socket = handoverSocketPath(runtime);
+    std::filesystem::create_directory(socket);
+    QProcess editor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_STATE_HOME", "XDG_CONFIG_HOME", "HOME"}) {
+        env.insert(QString::fromLatin1(name), QString::fromStdString(scratch.path()));
+    }
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime));
+    editor.setProcessEnvironment(env);
+    editor.start(QStringLiteral(QUORL_EDITOR), {});
+    QString err;
+    const bool said = QTest::qWaitFor(
+        [&] {
+            err += QString::fromUtf8(editor.readAllStandardError());
+            return err.contains(QStringLiteral("cannot listen"));
+        },
+        10000);
+    editor.kill();
+    editor.waitForFinished();
+    EXPECT_TRUE(said) << err.toStdString();
+    EXPECT_TRUE(err.contains(
+        QString::fromStdString("quorl-editor: cannot listen for other starts at " + socket)))
+        << err.toStdString();
+    EXPECT_TRUE(std::filesystem::is_directory(socket));  // not the editor's to remove
 }
 
 TEST(GameFolderSetting, IsRememberedAcrossStartsUntilForgotten) {
