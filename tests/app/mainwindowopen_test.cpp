@@ -325,27 +325,49 @@ TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
     }
 }
 
-// Connections of the same user that send part of a request and stop: each is dropped once its
-// second start would have given up, no more than a few are held at once, and a hand-over after
-// them goes through.
-TEST_F(HandoverTest, StalledRequestsAreCappedAndDroppedAndTheHandOverGoesOn) {
-    std::vector<std::unique_ptr<QLocalSocket>> stalled;
-    for (int i = 0; i < 3 * HandoverServer::kMostConnections; ++i) {
-        auto socket = std::make_unique<QLocalSocket>();
-        socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
-        ASSERT_TRUE(socket->waitForConnected(5000));
-        socket->write("quorl-editor open 9");
-        socket->flush();
-        stalled.push_back(std::move(socket));
-    }
-    const auto connected = [&] {
-        return std::count_if(stalled.begin(), stalled.end(), [](const auto& s) {
-            return s->state() == QLocalSocket::ConnectedState;
-        });
+// Connections of the same user that flood the editor: no more than a few are heard at once, the
+// rest turned away; one that sends part of a request and stops is dropped once its second start
+// would have given up; a hand-over after them goes through.
+TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn) {
+    const auto flood = [&](const std::string& request) {
+        std::vector<std::unique_ptr<QLocalSocket>> sockets;
+        for (int i = 0; i < 3 * HandoverServer::kMostConnections; ++i) {
+            auto socket = std::make_unique<QLocalSocket>();
+            socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+            EXPECT_TRUE(socket->waitForConnected(5000));
+            socket->write(request.data(), qint64(request.size()));
+            socket->flush();
+            sockets.push_back(std::move(socket));
+        }
+        return sockets;
     };
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return connected() <= HandoverServer::kMostConnections; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return connected() == 0; }, 5000));
+    const auto count = [](const auto& sockets, auto test) {
+        return std::count_if(sockets.begin(), sockets.end(),
+                             [&](const auto& s) { return test(*s); });
+    };
+    // Whole requests, each answered and then held for its confirmation, which never comes.
+    const auto heard =
+        flood(encodeRequest({stagePath("a.LVX").toStdString(), handoverClock() + 60000}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return count(heard, [](QLocalSocket& s) {
+                       return s.bytesAvailable() > 0 || s.state() != QLocalSocket::ConnectedState;
+                   }) == long(heard.size());
+        },
+        5000));
+    EXPECT_EQ(count(heard, [](QLocalSocket& s) { return s.bytesAvailable() > 0; }),
+              HandoverServer::kMostConnections);
+
+    const auto stalled = flood("quorl-editor open 9");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return count(stalled, [](QLocalSocket& s) {
+                       return s.state() == QLocalSocket::ConnectedState;
+                   }) == 0;
+        },
+        5000));
+    settle();
+    EXPECT_EQ(window.state().fileName, "Default.LVX");  // nothing confirmed
     const ProgramRun run = secondStart({stagePath("b.LVX")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
