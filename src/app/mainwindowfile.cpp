@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/fileerror.h"
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
 #include "app/namebox.h"
+#include "edit/recentfolders.h"
 #include "edit/session.h"
 #include "stage/stagefile.h"
 
@@ -39,11 +41,30 @@ QString TMEdit::stagePathOffered() const {
     return existingFolder(mState.stageFolder) + QString::fromStdString(mState.fileName);
 }
 
+FileDialogRequest TMEdit::stageDialog(const QString& title, const QString& filter) const {
+    return {title, {filter}, QStringLiteral("LVX"), stagePathOffered(), {}, folderHistory()};
+}
+
+QStringList TMEdit::folderHistory() const {
+    QStringList history;
+    for (const std::string& folder : mFolderHistory.folders) {
+        history << QString::fromStdString(folder);
+    }
+    return history;
+}
+
+void TMEdit::rememberStageFolder() {
+    putFirst(mFolderHistory.folders, mState.stageFolder);
+    mFolderHistory.keep(mFolderHistory.folders);
+}
+
 void TMEdit::LoadStageFile(const QString& path) {
     repaint();
     // Decoding first and applying after means a failed load leaves everything as it was.
     // A long name's bytes past what the box shows stay in the file, however many there are.
-    const LoadedStage loaded = readStageFile(path.toStdString(), mState.cells, kNameBoxBytes);
+    const LoadedStage loaded = aboutFile(path.toStdString(), [&] {
+        return readStageFile(path.toStdString(), mState.cells, kNameBoxBytes);
+    });
     // The name box's text becomes bytes only when a save encodes it, so a load that keeps the
     // name leaves the box alone rather than handing its text to the rule.
     StageAttributes shown =
@@ -55,6 +76,7 @@ void TMEdit::LoadStageFile(const QString& path) {
         Edit1->setText(mLoadedName->shown());
     }
     takeLoadedStage(mState, loaded, path.toStdString());
+    rememberStageFolder();
     showStageFile();
     showCurrentPart();
     showChangedStage();
@@ -62,8 +84,7 @@ void TMEdit::LoadStageFile(const QString& path) {
 
 void TMEdit::LoadClick() {
     if (!ConfirmDiscard()) return;
-    const auto chosen =
-        mDialogs.openFile({kLoadTitle, {kLoadFilter}, QStringLiteral("LVX"), stagePathOffered()});
+    const auto chosen = mDialogs.openFile(stageDialog(kLoadTitle, kLoadFilter));
     if (!chosen) return;
     LoadStageFile(*chosen);
 }
@@ -82,8 +103,7 @@ AuthorNameToSave TMEdit::authorNameToSave() const {
 }
 
 bool TMEdit::SaveStage() {
-    const auto chosen =
-        mDialogs.saveFile({kSaveTitle, {kSaveFilter}, QStringLiteral("LVX"), stagePathOffered()});
+    const auto chosen = mDialogs.saveFile(stageDialog(kSaveTitle, kSaveFilter));
     if (!chosen) return false;
     const AuthorNameToSave name = authorNameToSave();
     const StageAttributes attributes{Center->isChecked(), NEH->itemIndex(), name.bytes};
@@ -92,11 +112,13 @@ bool TMEdit::SaveStage() {
     }
     nameStageFile(mState, chosen->toStdString());
     showStageFile();
-    const std::optional<NameRest> savedRest =
-        writeStageFile(stageFilePath(mState), mState.cells, attributes, name.rest);
+    const std::string target = stageFilePath(mState);
+    const std::optional<NameRest> savedRest = aboutFile(
+        target, [&] { return writeStageFile(target, mState.cells, attributes, name.rest); });
     // The rest now stands in the saved file too, which the next save copies it from.
     if (savedRest) mLoadedName = LoadedAuthorName::afterSave(Edit1->text(), name, *savedRest);
     markSaved(mState);
+    rememberStageFolder();
     FlushInput(this);
     return true;
 }
