@@ -115,6 +115,13 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
             },
             Qt::QueuedConnection);
     }
+    // Where the game installs may hold many folders: it is looked for there once the window is up.
+    QMetaObject::invokeMethod(
+        &window,
+        [&window] {
+            window.lookForTheInstalledGame(quorl::gameSystemRoot(), quorl::rememberGameFolder);
+        },
+        Qt::QueuedConnection);
     window.keepRecoveryCopies(quorl::editorStateFolder());
     if (file) window.openStageFile(QString::fromStdString(absolutePath(*file)));
     const int result = QCoreApplication::exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ std::string gameSystemRoot();
 // library when it is not beside the game, for a game of this format.
 std::vector<std::string> systemLibraryFolders(const std::string& systemRoot,
                                               ExecutableFormat format);
+
+// The folder, ending in '/', where the game's own installer put it on this system, when it is found
+// there within a few milliseconds: in the Wine prefix's drive_c here.
+std::optional<std::string> findInstalledGame(const std::string& systemRoot);
 
 // What keeps a game of this format from starting on this system.
 StartProblem startProblem(ExecutableFormat format);
