@@ -19,10 +19,6 @@
 namespace quorl {
 namespace {
 
-// The name box shows at most kNameBoxLength characters of two bytes at most; one byte more tells
-// whether the name goes on, so the box's shortening comes out the same.
-constexpr std::size_t kNameBytesShown = 2 * kNameBoxLength + 1;
-
 // The verdict of a stage that breaks no rule, as the check's JSON Lines call it.
 const QString kAllRulesHold = QStringLiteral("ok");
 
@@ -85,12 +81,13 @@ void StagePreview::showFile(const QString& path) {
     }
     try {
         const LoadedStage stage =
-            readStageFile(stageFileOf(path).toStdString(), CellGrid{}, kNameBytesShown);
+            readStageFile(stageFileOf(path).toStdString(), CellGrid{}, kNameBoxBytes);
         mPicture = stagePicture(stage.cells);
         mView->update();
         mDifficulty->setText(QString::fromLatin1(kDifficultyNames[stage.difficulty]));
-        mAuthor->setText(stage.authorName ? LoadedAuthorName(*stage.authorName).shown()
-                                          : QString());
+        mAuthor->setText(stage.authorName
+                             ? LoadedAuthorName(*stage.authorName, stage.authorNameRest).shown()
+                             : QString());
         mAuthor->home(false);
         const std::string broken = brokenPlacementRules(countPlacements(stage.cells));
         mVerdict->setText(broken.empty() ? kAllRulesHold : QString::fromStdString(broken));

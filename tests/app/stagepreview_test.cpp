@@ -82,6 +82,9 @@ TEST_F(StagePreviewTest, ShowsWhatEachFileHolds) {
     const CellGrid whole =
         wallsWith({{{0, 0}, part::kEntrance}, {{5, 5}, part::kExitWall}, {{9, 9}, part::kKey}});
     const std::string longName(1500, 'x');
+    const QString hiragana = QString::fromUtf8("\xE3\x81\x82");  // "\x82\xA0" in code page 932
+    std::string twoByteNames;
+    for (int i = 0; i < 1000; ++i) twoByteNames += "\x82\xA0";
     CellGrid floors;
     floors.bytes().fill(part::kFloor);
     std::filesystem::create_directory(folder + "sub");
@@ -103,6 +106,13 @@ TEST_F(StagePreviewTest, ShowsWhatEachFileHolds) {
         {"a name longer than the name box shows",
          write("long.LVX", encodeStageFile({.cells = whole, .name = longName})), whole, "Normal",
          QString(1000, 'x') + QChar(0x2026), "ok"},
+        // Two bytes a character: the box's 1,000 characters take 2,000 bytes.
+        {"1,000 two-byte characters",
+         write("wide.LVX", encodeStageFile({.cells = whole, .name = twoByteNames})), whole,
+         "Normal", hiragana.repeated(1000), "ok"},
+        {"1,000 two-byte characters and one byte more",
+         write("wider.LVX", encodeStageFile({.cells = whole, .name = twoByteNames + "n"})), whole,
+         "Normal", hiragana.repeated(1000) + QChar(0x2026), "ok"},
         {"a legacy layout", write("old.LVX", Bytes(280, part::kFloor)), floors, "Normal", "",
          "exactly one entrance (found 0); exactly one exit or exit wall (found 0); exactly one "
          "key or key wall (found 0)"},
