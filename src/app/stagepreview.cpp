@@ -3,14 +3,16 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
+#include <QLabel>
 #include <QListView>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "app/namebox.h"
+#include "app/placementverdict.h"
 #include "edit/placement.h"
-#include "export/stagepicture.h"
 #include "platform/findfile.h"
 #include "stage/difficulty.h"
 #include "stage/stagefile.h"
@@ -23,9 +25,6 @@ namespace {
 // whether the name goes on, so the box's shortening comes out the same.
 constexpr std::size_t kNameBytesShown = 2 * kNameBoxLength + 1;
 
-// The verdict of a stage that breaks no rule, as the check's JSON Lines call it.
-const QString kAllRulesHold = QStringLiteral("ok");
-
 QString stageFileOf(const QString& path) {
     if (!path.endsWith(QStringLiteral(".DID"), Qt::CaseInsensitive)) return path;
     // The replay plays the stage file of the same name, whatever its case, as the replay button
@@ -37,25 +36,20 @@ QString stageFileOf(const QString& path) {
 
 StagePreview::StagePreview(QWidget* parent)
     : QWidget(parent),
-      mPicture(kMapViewWidth, kMapViewHeight, QImage::Format_RGB888),
+      mMap(TileArt::shared()),
       mView(new ImageView(this)),
-      mDifficulty(new QLabel(this)),
-      mAuthor(new QLineEdit(this)),
+      mDifficulty(new ElidedLabel(this)),
+      mAuthor(new ElidedLabel(this)),
       mVerdict(new QLabel(this)) {
     setObjectName(QStringLiteral("stagePreview"));
     mView->setFixedSize(kMapViewWidth, kMapViewHeight);
-    mView->setImage(&mPicture);
-    mDifficulty->setTextFormat(Qt::PlainText);
-    // The name box's own kind of control shows the name as the box would, one line, cut at the
-    // right; it only shows, so the keyboard stays with the file list.
-    mAuthor->setReadOnly(true);
-    mAuthor->setFrame(false);
-    QPalette shown = mAuthor->palette();
-    shown.setColor(QPalette::Base, shown.color(QPalette::Window));
-    mAuthor->setPalette(shown);
-    mAuthor->setFocusPolicy(Qt::NoFocus);
+    mView->setImage(&mMap.image());
+    mVerdict->setObjectName(QStringLiteral("verdict"));
     mVerdict->setTextFormat(Qt::PlainText);
     mVerdict->setWordWrap(true);
+    mVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A fixed size: a new verdict lays nothing out again, and a long one never pushes the picture.
+    mVerdict->setFixedSize(kMapViewWidth, kVerdictLines * mVerdict->fontMetrics().lineSpacing());
 
     auto* facts = new QFormLayout;
     facts->addRow(QStringLiteral("Difficulty"), mDifficulty);
@@ -67,14 +61,17 @@ StagePreview::StagePreview(QWidget* parent)
     layout->addWidget(mVerdict);
     layout->addStretch();
     setFixedWidth(kMapViewWidth);
+    // Every part of the pane has a fixed height, so its minimum is the whole pane; a dialog never
+    // gives it less.
+    setMinimumHeight(layout->minimumSize().height());
     showNothing();
 }
 
 void StagePreview::showNothing() {
-    mPicture.fill(palette().color(QPalette::Window));
+    mMap.image().fill(palette().color(QPalette::Window));
     mView->update();
-    mDifficulty->clear();
-    mAuthor->clear();
+    mDifficulty->setText({});
+    mAuthor->setText({});
     mVerdict->clear();
 }
 
@@ -86,14 +83,12 @@ void StagePreview::showFile(const QString& path) {
     try {
         const LoadedStage stage =
             readStageFile(stageFileOf(path).toStdString(), CellGrid{}, kNameBytesShown);
-        mPicture = stagePicture(stage.cells);
+        mMap.redraw(stage.cells);
         mView->update();
         mDifficulty->setText(QString::fromLatin1(kDifficultyNames[stage.difficulty]));
         mAuthor->setText(stage.authorName ? LoadedAuthorName(*stage.authorName).shown()
                                           : QString());
-        mAuthor->home(false);
-        const std::string broken = brokenPlacementRules(countPlacements(stage.cells));
-        mVerdict->setText(broken.empty() ? kAllRulesHold : QString::fromStdString(broken));
+        mVerdict->setText(placementVerdict(countPlacements(stage.cells)));
     } catch (const std::exception& error) {
         showNothing();
         mVerdict->setText(QString::fromUtf8(error.what()));
@@ -117,8 +112,13 @@ StagePreview* addStagePreview(QFileDialog& dialog) {
                                   ? rows.front().data(QFileSystemModel::FilePathRole).toString()
                                   : QString());
         });
-    // Room for the pane beside a list as wide as it was.
-    dialog.resize(dialog.width() + preview->width(), dialog.height());
+    // The file named in the file-name box at opening shows at once; the list selects it only when
+    // the user picks it.
+    const QStringList preset = dialog.selectedFiles();
+    if (preset.size() == 1 && QFileInfo(preset.front()).isFile()) preview->showFile(preset.front());
+    // Room for the pane beside a list as wide as it was, and for the whole pane.
+    dialog.resize(dialog.width() + preview->width(),
+                  std::max(dialog.height(), dialog.minimumSizeHint().height()));
     return preview;
 }
 
