@@ -43,7 +43,7 @@ StagePreview::StagePreview(QWidget* parent)
       mVerdict(new QLabel(this)) {
     setObjectName(QStringLiteral("stagePreview"));
     mView->setFixedSize(kMapViewWidth, kMapViewHeight);
-    mView->setImage(&mMap.image());
+    mView->setImage(&mShown);
     mVerdict->setObjectName(QStringLiteral("verdict"));
     mVerdict->setTextFormat(Qt::PlainText);
     mVerdict->setWordWrap(true);
@@ -69,10 +69,15 @@ StagePreview::StagePreview(QWidget* parent)
 
 void StagePreview::showNothing() {
     mMap.image().fill(palette().color(QPalette::Window));
-    mView->update();
+    showPicture();
     mDifficulty->setText({});
     mAuthor->setText({});
     mVerdict->clear();
+}
+
+void StagePreview::showPicture() {
+    mShown = mMap.image().convertToFormat(QImage::Format_RGB32);
+    mView->update();
 }
 
 void StagePreview::showFile(const QString& path) {
@@ -84,7 +89,7 @@ void StagePreview::showFile(const QString& path) {
         const LoadedStage stage =
             readStageFile(stageFileOf(path).toStdString(), CellGrid{}, kNameBytesShown);
         mMap.redraw(stage.cells);
-        mView->update();
+        showPicture();
         mDifficulty->setText(QString::fromLatin1(kDifficultyNames[stage.difficulty]));
         mAuthor->setText(stage.authorName ? LoadedAuthorName(*stage.authorName).shown()
                                           : QString());

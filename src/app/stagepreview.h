@@ -36,9 +36,12 @@ class StagePreview : public QWidget {
 
   private:
     void showNothing();
+    void showPicture();
 
-    // One drawing for the pane, drawn again for each file shown.
+    // One drawing for the pane, drawn again for each file shown, and its copy in the screen's
+    // pixel format, which the screen takes without converting it line by line at every paint.
     MapView mMap;
+    QImage mShown;
     ImageView* mView;
     ElidedLabel* mDifficulty;
     ElidedLabel* mAuthor;
