@@ -61,9 +61,6 @@ StagePreview::StagePreview(QWidget* parent)
     layout->addWidget(mVerdict);
     layout->addStretch();
     setFixedWidth(kMapViewWidth);
-    // Every part of the pane has a fixed height, so its minimum is the whole pane; a dialog never
-    // gives it less.
-    setMinimumHeight(layout->minimumSize().height());
     showNothing();
 }
 

@@ -15,7 +15,8 @@ namespace quorl {
 // as Make BMP draws it, at its real size, and under it its difficulty, its author's name as the
 // name box shows it (shortened with "…" where the pane is narrower) and the placement check's
 // verdict. A file that cannot be read shows the load's error text instead. The picture is never
-// covered: the texts under it have sizes of their own, and the pane's minimum holds them all.
+// covered: the texts under it have fixed heights, so the pane's minimum, which the dialog's
+// minimum takes in, holds them all.
 class StagePreview : public QWidget {
     Q_OBJECT
   public:
