@@ -1,0 +1,38 @@
+#include "app/stagefiletypes.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QStyle>
+
+namespace quorl {
+
+StageFileTypes::StageFileTypes(QObject* parent)
+    : QObject(parent),
+      mFileIcon(QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
+      mFolderIcon(QApplication::style()->standardIcon(QStyle::SP_DirIcon)) {
+    setOptions(DontUseCustomDirectoryIcons);
+}
+
+QString StageFileTypes::typeOfName(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : fileName.mid(dot + 1).toUpper();
+    if (extension == QLatin1String("LVX")) return QStringLiteral("面ファイル");
+    if (extension == QLatin1String("DID")) return QStringLiteral("リプレイファイル");
+    if (extension.isEmpty()) return QStringLiteral("ファイル");
+    return extension + QStringLiteral(" ファイル");
+}
+
+// Qt's translations hold the word under the dialog's name.
+QString StageFileTypes::folderType() {
+    return QFileDialog::tr("Folder");
+}
+
+QString StageFileTypes::type(const QFileInfo& info) const {
+    return info.isDir() ? folderType() : typeOfName(info.fileName());
+}
+
+QIcon StageFileTypes::icon(const QFileInfo& info) const {
+    return info.isDir() ? mFolderIcon : mFileIcon;
+}
+
+}  // namespace quorl
