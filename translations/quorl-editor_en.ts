@@ -67,6 +67,56 @@
     </message>
 </context>
 <context>
+    <name>quorl::Placement</name>
+    <message>
+        <source>%1がありません。</source>
+        <translation>No %1. </translation>
+    </message>
+    <message>
+        <source>%1が%2個あります。</source>
+        <translation>%1 found %2 times. </translation>
+    </message>
+    <message>
+        <source>%1は一つずつです。</source>
+        <translation>One each: %1.</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>入口</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>出口</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>カギ</source>
+        <translation>Key</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::StageFileTypes</name>
+    <message>
+        <source>面ファイル</source>
+        <translation>Stage file</translation>
+    </message>
+    <message>
+        <source>リプレイファイル</source>
+        <translation>Replay file</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 ファイル</source>
+        <translation>%1 file</translation>
+    </message>
+</context>
+<context>
     <name>quorl::TMEdit</name>
     <message>
         <source>Quorl面エディタV  ver6対応</source>
@@ -98,7 +148,7 @@
     </message>
     <message>
         <source>作者の名前に、保存できない文字があります。名前を直してから保存してください。</source>
-        <translation>The author's name holds a character that cannot be saved. Correct the name, then save.</translation>
+        <translation>The author&apos;s name holds a character that cannot be saved. Correct the name, then save.</translation>
     </message>
     <message>
         <source>MAPを指定して実行します。今のデータはそのままです。</source>
@@ -193,24 +243,12 @@
         <translation>Turn left</translation>
     </message>
     <message>
-        <source>カギ</source>
-        <translation>Key</translation>
-    </message>
-    <message>
         <source>鍵・鍵ブロックは面に一つだけ。</source>
         <translation>One key or key wall per stage.</translation>
     </message>
     <message>
-        <source>入口</source>
-        <translation>Entry</translation>
-    </message>
-    <message>
         <source>キャラの出現場所。面に一つだけ。</source>
         <translation>Where the character appears. One per stage.</translation>
-    </message>
-    <message>
-        <source>出口</source>
-        <translation>Exit</translation>
     </message>
     <message>
         <source>出口か、出口壁。面に一つだけ。</source>
@@ -242,7 +280,7 @@
     </message>
     <message>
         <source>面に埋めこめる作者の名前です。全角文字と半角カナは使えません。</source>
-        <translation>The author's name stored in the stage. Full-width characters and half-width kana cannot be used.</translation>
+        <translation>The author&apos;s name stored in the stage. Full-width characters and half-width kana cannot be used.</translation>
     </message>
     <message>
         <source>↑全角と半角ｶﾅは使わないでください。</source>
@@ -255,6 +293,10 @@
     <message>
         <source>&#x3000;最後の変更: </source>
         <translation>  last changed: </translation>
+    </message>
+    <message>
+        <source>保存されていない変更を、異常終了に備えて残せなくなりました（%1）。早めに保存してください。</source>
+        <translation>Unsaved changes can no longer be kept against a crash (%1). Save soon.</translation>
     </message>
 </context>
 </TS>

@@ -10,4 +10,18 @@ inline void fitCaptionWidth(QLabel* label) {
     if (needed > label->width()) label->resize(needed, label->height());
 }
 
+// A caption that must stay within its place, between controls on either side: centred, and in a
+// smaller size of its font where the layout's font leaves less than two pixels clear of each edge
+// (and one more for a letter that reaches past its advance).
+inline void fitCaptionFont(QLabel* label) {
+    constexpr int kSmallestPixelSize = 8;
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 6 &&
+           font.pixelSize() > kSmallestPixelSize) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+}
+
 }  // namespace quorl

@@ -5,6 +5,7 @@
 
 #include "app/captionfit.h"
 #include "app/mainwindow.h"
+#include "app/placementverdict.h"
 #include "app/returnpress.h"
 #include "stage/difficulty.h"
 #include "stage/startupattributes.h"
@@ -131,12 +132,12 @@ void TMEdit::createControls() {
     Image2 = makePicture(this, "Image2", {371, 334, 16, 16}, ":/indicators/key.png");
     Image1 = makePicture(this, "Image1", {371, 351, 16, 16}, ":/indicators/entrance.png");
     Image3 = makePicture(this, "Image3", {371, 369, 16, 16}, ":/indicators/door.png");
-    Key = makeIndicator(this, "Key", tr("カギ"), {395, 333, 57, 17},
+    Key = makeIndicator(this, "Key", indicatorCaption(kIndicatorCaptions[2]), {395, 333, 57, 17},
                         tr("鍵・鍵ブロックは面に一つだけ。"));
-    Entrance = makeIndicator(this, "Entrance", tr("入口"), {395, 351, 57, 17},
-                             tr("キャラの出現場所。面に一つだけ。"));
-    ExitQ = makeIndicator(this, "ExitQ", tr("出口"), {395, 369, 57, 17},
-                          tr("出口か、出口壁。面に一つだけ。"));
+    Entrance = makeIndicator(this, "Entrance", indicatorCaption(kIndicatorCaptions[0]),
+                             {395, 351, 57, 17}, tr("キャラの出現場所。面に一つだけ。"));
+    ExitQ = makeIndicator(this, "ExitQ", indicatorCaption(kIndicatorCaptions[1]),
+                          {395, 369, 57, 17}, tr("出口か、出口壁。面に一つだけ。"));
     const StageAttributes startup = startupAttributes();
     Center = place(new QCheckBox(tr("センタリング"), this), "Center", {362, 394, 85, 15},
                    tr("これがＯＮの時には、実行時に横方向に中心あわせされます。"));
@@ -184,7 +185,9 @@ void TMEdit::createControls() {
     StaticText1 = place(new QLabel(tr("↑全角と半角ｶﾅは使わないでください。"), this), "StaticText1",
                         {210, 446, 203, 16});
 
-    for (QLabel* label : {FileNameLabel, Label1, Label2}) fitCaptionWidth(label);
+    // The file name and "Your Name" have room to their right; "Shift" sits between two arrows.
+    for (QLabel* label : {FileNameLabel, Label2}) fitCaptionWidth(label);
+    fitCaptionFont(Label1);
     setKeyboardOrder();
     addShortcuts();
 }
