@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 
 namespace quorl {
@@ -23,5 +24,11 @@ inline void fitCaptionFont(QLabel* label) {
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
 }
+
+// An English caption keeps to its control's place, whose size is the window's layout: where it is
+// wider than the room inside the control's frame, it ends in "…" there. A caption that fits, and
+// every Japanese one, is shown as it is.
+void setFittingCaption(QAbstractButton* button, const QString& caption);
+void setFittingCaption(QLabel* label, const QString& caption);
 
 }  // namespace quorl

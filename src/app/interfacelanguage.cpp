@@ -6,6 +6,11 @@
 #include <QRegularExpression>
 
 namespace quorl {
+namespace {
+
+bool gEnglish = false;
+
+}  // namespace
 
 bool readsEnglish(const QStringList& uiLanguages) {
     if (uiLanguages.isEmpty()) return false;
@@ -15,12 +20,18 @@ bool readsEnglish(const QStringList& uiLanguages) {
     return first.left(end).compare(QStringLiteral("en"), Qt::CaseInsensitive) == 0;
 }
 
+bool windowSpeaksEnglish() {
+    return gEnglish;
+}
+
 InterfaceLanguage::InterfaceLanguage(bool english) : mEnglish(english) {
+    gEnglish = false;
     if (english) {
         // Qt's own texts are English already, and sizes and dates follow the user's locale.
         QLocale::setDefault(QLocale::system());
         if (mOwn.load(QStringLiteral(":/translations/quorl-editor_en.qm"))) {
             QCoreApplication::installTranslator(&mOwn);
+            gEnglish = true;
         }
         return;
     }
@@ -34,6 +45,7 @@ InterfaceLanguage::InterfaceLanguage(bool english) : mEnglish(english) {
 }
 
 InterfaceLanguage::~InterfaceLanguage() {
+    gEnglish = false;
     QCoreApplication::removeTranslator(&mOwn);
     QCoreApplication::removeTranslator(&mQt);
 }

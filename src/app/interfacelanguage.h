@@ -9,6 +9,9 @@ namespace quorl {
 // as the game's players know it, to everyone else (the C and POSIX locales included).
 bool readsEnglish(const QStringList& uiLanguages);
 
+// Whether the language installed now is English.
+bool windowSpeaksEnglish();
+
 // The window's own texts and Qt's (standard buttons, the file dialogs) in one language, installed
 // into the application for as long as this lives.
 class InterfaceLanguage {

@@ -188,6 +188,12 @@ void TMEdit::createControls() {
     // The file name and "Your Name" have room to their right; "Shift" sits between two arrows.
     for (QLabel* label : {FileNameLabel, Label2}) fitCaptionWidth(label);
     fitCaptionFont(Label1);
+    // Every caption is set by now, in its font: each keeps to the place the layout gives it.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        setFittingCaption(button, button->text());
+    }
+    for (QCheckBox* box : findChildren<QCheckBox*>()) setFittingCaption(box, box->text());
+    setFittingCaption(StaticText1, StaticText1->text());
     setKeyboardOrder();
     addShortcuts();
 }

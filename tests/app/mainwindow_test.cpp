@@ -16,6 +16,7 @@
 #include "../support/scripteddialogs.h"
 #include "../support/windowpictures.h"
 #include "app/apptitle.h"
+#include "app/interfacelanguage.h"
 #include "app/quorlapplication.h"
 
 namespace quorl {
@@ -196,32 +197,37 @@ QRect captionRect(const QWidget& control) {
 // Run also at other scales (tests/app/CMakeLists.txt): the window's pixels then stand for more.
 TEST(MainWindowCaptions, NoCaptionTouchesAnotherControl) {
     installFontSubstitutes();  // the program's fonts, as at its start
-    ScriptedDialogs dialogs;
-    TMEdit window{"/nonexistent/quorl/", dialogs};
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QList<QWidget*> controls = window.findChildren<QWidget*>();
-    int captions = 0;
-    for (const QWidget* control : controls) {
-        const QRect caption = captionRect(*control);
-        if (caption.isNull() || !control->isVisible()) continue;
-        ++captions;
-        SCOPED_TRACE(captionOf(const_cast<QWidget*>(control)).toStdString());
-        // Two pixels clear of the controls beside it (a caption that ends a pixel before the
-        // circle of the next item runs into it) and a pixel clear of those above and below.
-        for (const QWidget* other : controls) {
-            if (other == control || !other->isVisible() || other->isAncestorOf(control) ||
-                control->isAncestorOf(other)) {
-                continue;
+    // In each language the window speaks; the English captions are other words in the same places.
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "in English" : "in Japanese");
+        const InterfaceLanguage language(english);
+        ScriptedDialogs dialogs;
+        TMEdit window{"/nonexistent/quorl/", dialogs};
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QList<QWidget*> controls = window.findChildren<QWidget*>();
+        int captions = 0;
+        for (const QWidget* control : controls) {
+            const QRect caption = captionRect(*control);
+            if (caption.isNull() || !control->isVisible()) continue;
+            ++captions;
+            SCOPED_TRACE(captionOf(const_cast<QWidget*>(control)).toStdString());
+            // Two pixels clear of the controls beside it (a caption that ends a pixel before the
+            // circle of the next item runs into it) and a pixel clear of those above and below.
+            for (const QWidget* other : controls) {
+                if (other == control || !other->isVisible() || other->isAncestorOf(control) ||
+                    control->isAncestorOf(other)) {
+                    continue;
+                }
+                const QRect place(other->mapTo(&window, QPoint()), other->size());
+                EXPECT_FALSE(caption.adjusted(-2, -1, 2, 1).intersects(place))
+                    << "touches " << nameOf(other).toStdString() << " at "
+                    << ::testing::PrintToString(place);
             }
-            const QRect place(other->mapTo(&window, QPoint()), other->size());
-            EXPECT_FALSE(caption.adjusted(-2, -1, 2, 1).intersects(place))
-                << "touches " << nameOf(other).toStdString() << " at "
-                << ::testing::PrintToString(place);
         }
+        // Every push button, box, radio item and label, and the group's title.
+        EXPECT_EQ(captions, 28);
     }
-    // Every push button, box, radio item and label, and the group's title.
-    EXPECT_EQ(captions, 28);
 }
 
 TEST_F(MainWindowTest, StartsWithAnEmptyStageOnABlackMapAndTheEmptyPart) {
