@@ -32,15 +32,20 @@ function(quorl_add_test name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
     if(CMAKE_CROSSCOMPILING AND WIN32)
-        # A static Qt links only the native platform; the window tests want the offscreen one.
+        # A static Qt links only the native platform, and Wine passes no QT_ variable on to the
+        # Windows side: the offscreen platform is linked in and named on the command line.
         if(T_QT)
             qt_import_plugins(${name} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+            add_test(NAME ${name} COMMAND ${name} -platform offscreen)
+        else()
+            add_test(NAME ${name} COMMAND ${name})
         endif()
-        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${QUORL_WINE_ENVIRONMENT})
-        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUORL_WINE_ENVIRONMENT}"
+            FIXTURES_REQUIRED wine TIMEOUT 300)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
     endif()
 endfunction()
 
