@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "export/bitmapexport.h"
-#include "stage/atomicwrite.h"
+#include "platform/atomicwrite.h"
 
 namespace quorl {
 namespace {

@@ -14,8 +14,8 @@
 #include <stdexcept>
 
 #include "app/mainwindow.h"
-#include "stage/atomicwrite.h"
-#include "stage/cp932.h"
+#include "platform/atomicwrite.h"
+#include "platform/cp932.h"
 #include "stage/stagefile.h"
 
 namespace quorl {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/atomicwrite.h"
+#include "platform/atomicwrite.h"
 #include "stage/stagefile.h"
 
 namespace quorl {

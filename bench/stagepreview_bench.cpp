@@ -14,8 +14,8 @@
 #include "../tests/support/scratchfolder.h"
 #include "app/qtuserdialogs.h"
 #include "app/stagepreview.h"
-#include "stage/atomicwrite.h"
-#include "stage/cp932.h"
+#include "platform/atomicwrite.h"
+#include "platform/cp932.h"
 #include "stage/stagefile.h"
 
 namespace quorl {

@@ -7,16 +7,16 @@
 #include "app/apptitle.h"
 #include "app/commandline.h"
 #include "app/mainwindow.h"
-#include "app/platform/gamefoldersetting.h"
-#include "app/platform/handoverclient.h"
-#include "app/platform/handoverserver.h"
-#include "app/platform/runtime.h"
-#include "app/platform/statefolder.h"
 #include "app/qtuserdialogs.h"
 #include "app/quorlapplication.h"
-#include "game/drivetable.h"
 #include "game/gamecheck.h"
-#include "stage/filesizesignal.h"
+#include "game/gamesystem.h"
+#include "platform/filesizesignal.h"
+#include "platform/gamefoldersetting.h"
+#include "platform/handoverclient.h"
+#include "platform/handoverserver.h"
+#include "platform/runtime.h"
+#include "platform/statefolder.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int rememberFolder(const QString& given) {
         return 0;
     }
     std::cout << "Game folder: " << folder << '\n';
-    const auto game = quorl::findGame(folder, quorl::winePrefix());
+    const auto game = quorl::findGame(folder, quorl::gameSystemRoot());
     if (!game) {
         say(QStringLiteral("no game is there yet (QUORL.EXE and KBGM32.DLL)"));
     } else if (!game->playable()) {

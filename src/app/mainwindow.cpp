@@ -9,11 +9,11 @@
 
 #include "app/apptitle.h"
 #include "app/captionfit.h"
-#include "app/platform/programfolder.h"
 #include "app/windowplacement.h"
 #include "edit/commandbuttons.h"
 #include "edit/session.h"
 #include "game/gamefolder.h"
+#include "platform/programfolder.h"
 
 namespace quorl {
 

@@ -15,8 +15,6 @@
 
 #include "app/imageview.h"
 #include "app/namebox.h"
-#include "app/platform/handoverprotocol.h"
-#include "app/platform/singleinstance.h"
 #include "app/radiogroup.h"
 #include "app/recoverykeeper.h"
 #include "app/userdialogs.h"
@@ -24,7 +22,9 @@
 #include "edit/editorstate.h"
 #include "edit/mouseactivity.h"
 #include "game/gamecommand.h"
-#include "game/processstarter.h"
+#include "platform/handoverprotocol.h"
+#include "platform/processstarter.h"
+#include "platform/singleinstance.h"
 #include "view/mapblockpictures.h"
 #include "view/mapview.h"
 

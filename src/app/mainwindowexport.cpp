@@ -1,9 +1,9 @@
 // Make BMP: the stage's picture beside its stage file.
 #include "app/mainwindow.h"
-#include "app/platform/findfile.h"
 #include "edit/session.h"
 #include "export/bitmapexport.h"
 #include "export/stagepicture.h"
+#include "platform/findfile.h"
 
 namespace quorl {
 

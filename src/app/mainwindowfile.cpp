@@ -7,8 +7,8 @@
 #include "app/mainwindow.h"
 #include "app/namebox.h"
 #include "edit/session.h"
-#include "stage/atomicwrite.h"
-#include "stage/cp932.h"
+#include "platform/atomicwrite.h"
+#include "platform/cp932.h"
 #include "stage/stagefile.h"
 
 namespace quorl {

@@ -4,12 +4,12 @@
 
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
-#include "app/platform/fileisthere.h"
-#include "app/platform/findfile.h"
-#include "game/drivetable.h"
 #include "game/gamecheck.h"
 #include "game/gamefolder.h"
 #include "game/gamelaunch.h"
+#include "game/gamesystem.h"
+#include "platform/fileisthere.h"
+#include "platform/findfile.h"
 
 namespace quorl {
 namespace {
@@ -31,7 +31,7 @@ void TMEdit::createGameDialogs() {
 }
 
 GameLocation TMEdit::lookForTheGame() {
-    GameLocation location = locateGame(mNamedGameFolder, mProgramFolder, winePrefix());
+    GameLocation location = locateGame(mNamedGameFolder, mProgramFolder, gameSystemRoot());
     const auto& game = location.game;
     mGameExecutable = game && game->playable() ? game->executable : "";
     if (!game || game->playable()) return location;

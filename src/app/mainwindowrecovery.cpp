@@ -2,7 +2,7 @@
 // stage is modified.
 #include "app/mainwindow.h"
 #include "edit/session.h"
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 
 namespace quorl {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "stage/cp932.h"
+#include "platform/cp932.h"
 
 namespace quorl {
 namespace {

@@ -9,9 +9,9 @@
 #include <exception>
 
 #include "app/namebox.h"
-#include "app/platform/findfile.h"
 #include "edit/placement.h"
 #include "export/stagepicture.h"
+#include "platform/findfile.h"
 #include "stage/difficulty.h"
 #include "stage/stagefile.h"
 #include "view/tilegeometry.h"

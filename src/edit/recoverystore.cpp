@@ -1,19 +1,14 @@
 #include "edit/recoverystore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <new>
 #include <utility>
 #include <vector>
 
-#include "stage/atomicwrite.h"
-#include "stage/filedescriptor.h"
-#include "stage/ioerror.h"
+#include "platform/atomicwrite.h"
+#include "platform/files.h"
+#include "platform/ioerror.h"
+#include "platform/readablefile.h"
 
 namespace quorl {
 namespace {
@@ -23,35 +18,16 @@ constexpr const char* kAsideSuffix = ".damaged";
 constexpr std::uint64_t kLargestCopy = (std::uint64_t{1} << 31) + (std::uint64_t{1} << 24);
 
 // The whole file, or nullopt where it cannot be read as a plain file of a copy's size.
-std::optional<std::vector<std::uint8_t>> readWhole(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uint64_t>(info.st_size) > kLargestCopy) {
-        return std::nullopt;
-    }
+std::optional<std::vector<std::uint8_t>> readWhole(ReadableFile& file) {
+    if (file.size() > kLargestCopy) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     try {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
+        bytes.resize(static_cast<std::size_t>(file.size()));
     } catch (const std::bad_alloc&) {
         return std::nullopt;  // a copy that cannot be held cannot be restored either
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return std::nullopt;
-        done += static_cast<std::size_t>(got);
-    }
+    if (file.read(bytes) != bytes.size()) return std::nullopt;
     return bytes;
-}
-
-// Makes each missing folder of the path, private to the user as the state folders are meant to be.
-void makeFolders(const std::string& folder) {
-    for (std::size_t end = folder.find('/', 1); end != std::string::npos;
-         end = folder.find('/', end + 1)) {
-        const std::string part = folder.substr(0, end);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) throw IoError::fromErrno(errno);
-    }
 }
 
 }  // namespace
@@ -61,10 +37,14 @@ RecoveryStore::RecoveryStore(std::string folder, const char* name)
 
 RecoveryStore::Reading RecoveryStore::read() const {
     // Not followed through a link, and never waited on: a pipe planted there cannot hang the start.
-    const int fd = ::open(mPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return {errno == ENOENT ? Found::nothing : Found::damaged, std::nullopt};
-    const FileDescriptor file(fd);
-    const auto bytes = readWhole(file.get());
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        auto file = ReadableFile::openIfThere(mPath, ReadableFile::Links::refuse);
+        if (!file) return {Found::nothing, std::nullopt};
+        bytes = readWhole(*file);
+    } catch (const IoError&) {
+        return {Found::damaged, std::nullopt};
+    }
     auto copy = bytes ? parseRecoveryCopy(*bytes) : std::nullopt;
     if (!copy) return {Found::damaged, std::nullopt};
     return {Found::copy, std::move(copy)};
@@ -80,21 +60,20 @@ void RecoveryStore::write(const RecoveryCopy& copy) const {
 }
 
 void RecoveryStore::remove() const {
-    ::unlink(mPath.c_str());
+    removeFile(mPath);
 }
 
 bool RecoveryStore::exists() const {
-    struct stat info {};
-    return ::lstat(mPath.c_str(), &info) == 0;
+    return entryExists(mPath);
 }
 
 void RecoveryStore::moveTo(const RecoveryStore& other) const {
-    // link() never replaces a file, so a copy that appeared there meanwhile is kept.
-    if (::link(mPath.c_str(), other.mPath.c_str()) == 0) ::unlink(mPath.c_str());
+    // A copy that appeared there meanwhile is kept.
+    moveWithoutReplacing(mPath, other.mPath);
 }
 
 void RecoveryStore::setAside() const {
-    std::rename(mPath.c_str(), (mPath + kAsideSuffix).c_str());
+    renameReplacing(mPath, mPath + kAsideSuffix);
 }
 
 }  // namespace quorl

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <span>
 
-#include "stage/atomicwrite.h"
-#include "stage/fileextension.h"
-#include "stage/ioerror.h"
+#include "platform/atomicwrite.h"
+#include "platform/fileextension.h"
+#include "platform/ioerror.h"
 
 namespace quorl {
 

@@ -1,18 +1,18 @@
 #include "game/gamecheck.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <vector>
 
-#include "app/platform/findfile.h"
-#include "game/wineprogram.h"
+#include "game/gamesystem.h"
+#include "platform/files.h"
+#include "platform/findfile.h"
+#include "platform/localtime.h"
 
 namespace quorl {
 
 std::int32_t packFileDate(std::time_t mtime) {
     std::tm local{};
-    if (::localtime_r(&mtime, &local) == nullptr) {
+    if (!localTime(mtime, local)) {
         return -1;
     }
     // Seven bits count the years from 1980; a date outside 1980..2107 has no packed form.
@@ -32,27 +32,26 @@ std::int32_t packFileDate(std::time_t mtime) {
 namespace {
 
 bool isNewEnough(const std::string& executable) {
-    struct stat info {};
-    return ::stat(executable.c_str(), &info) == 0 && packFileDate(info.st_mtime) > kGameVersionDate;
+    const auto changed = modificationTime(executable);
+    return changed && packFileDate(*changed) > kGameVersionDate;
 }
 
 }  // namespace
 
-std::optional<FoundGame> findGame(const std::string& programFolder, const std::string& winePrefix) {
+std::optional<FoundGame> findGame(const std::string& programFolder, const std::string& systemRoot) {
     const auto executable = findFileIgnoringCase(programFolder, "QUORL.EXE");
     if (!executable || !isNewEnough(*executable)) return std::nullopt;
     const ExecutableFormat format = executableFormat(*executable);
-    std::vector<std::string> libraryFolders = {programFolder,
-                                               winePrefix + "/drive_c/windows/system32/"};
-    if (format == ExecutableFormat::windows32) {
-        libraryFolders.push_back(winePrefix + "/drive_c/windows/syswow64/");
+    std::vector<std::string> libraryFolders = {programFolder};
+    for (std::string& folder : systemLibraryFolders(systemRoot, format)) {
+        libraryFolders.push_back(std::move(folder));
     }
     const bool hasLibrary =
         std::any_of(libraryFolders.begin(), libraryFolders.end(), [](const std::string& folder) {
             return findFileIgnoringCase(folder, "KBGM32.DLL").has_value();
         });
     if (!hasLibrary) return std::nullopt;
-    return FoundGame{*executable, format, startProblem(format, wineProgram())};
+    return FoundGame{*executable, format, startProblem(format)};
 }
 
 }  // namespace quorl

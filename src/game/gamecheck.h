@@ -26,8 +26,9 @@ struct FoundGame {
 };
 
 // The game in the program folder, when it is there: its executable is present and new enough,
-// and its library is in the program folder or in the system folder of the Wine prefix (for a
-// 32-bit game in a 64-bit prefix, that is syswow64). Names are found whatever their case.
-std::optional<FoundGame> findGame(const std::string& programFolder, const std::string& winePrefix);
+// and its library is in the program folder or in the system folders under systemRoot that
+// systemLibraryFolders() names (gameSystemRoot() for the running system). Names are found
+// whatever their case.
+std::optional<FoundGame> findGame(const std::string& programFolder, const std::string& systemRoot);
 
 }  // namespace quorl

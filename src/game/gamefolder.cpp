@@ -1,28 +1,20 @@
 #include "game/gamefolder.h"
 
-#include <sys/stat.h>
-
 #include <utility>
 
+#include "platform/files.h"
+
 namespace quorl {
-namespace {
-
-bool isFolder(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-}  // namespace
 
 GameLocation locateGame(const std::string& namedFolder, const std::string& programFolder,
-                        const std::string& winePrefix) {
+                        const std::string& systemRoot) {
     const bool named = !namedFolder.empty() && isFolder(namedFolder);
     if (named) {
-        if (auto game = findGame(namedFolder, winePrefix)) {
+        if (auto game = findGame(namedFolder, systemRoot)) {
             return {namedFolder, std::move(game), true};
         }
     }
-    auto beside = findGame(programFolder, winePrefix);
+    auto beside = findGame(programFolder, systemRoot);
     if (named && !beside) return {namedFolder, std::nullopt, true};
     return {programFolder, std::move(beside), false};
 }

@@ -19,6 +19,6 @@ struct GameLocation {
 // The folder the user named (empty: none) when it is a folder and holds the game, or holds none
 // while the program folder holds none either; otherwise the program folder.
 GameLocation locateGame(const std::string& namedFolder, const std::string& programFolder,
-                        const std::string& winePrefix);
+                        const std::string& systemRoot);
 
 }  // namespace quorl

@@ -1,17 +1,6 @@
 #include "game/startproblem.h"
 
-#include "game/wineprogram.h"
-
 namespace quorl {
-
-StartProblem startProblem(ExecutableFormat format, const std::optional<std::string>& wine) {
-    if (format == ExecutableFormat::native) return StartProblem::none;
-    if (!wine) return StartProblem::noWine;
-    if (format == ExecutableFormat::windows32 && !runs32BitPrograms(*wine)) {
-        return StartProblem::no32BitWine;
-    }
-    return StartProblem::none;
-}
 
 std::string startProblemText(StartProblem problem, ExecutableFormat format) {
     switch (problem) {

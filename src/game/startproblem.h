@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/executableformat.h"
@@ -13,9 +12,6 @@ enum class StartProblem {
     noWine,       // a Windows game, and no wine on PATH
     no32BitWine,  // a 32-bit Windows game, and the wine on PATH runs 64-bit programs only
 };
-
-// For a game of this format, with this wine (none: no wine on PATH).
-StartProblem startProblem(ExecutableFormat format, const std::optional<std::string>& wine);
 
 // The problem in one line for the user, naming the Debian packages to install; empty for none.
 std::string startProblemText(StartProblem problem, ExecutableFormat format);

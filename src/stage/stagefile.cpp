@@ -1,17 +1,13 @@
 #include "stage/stagefile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <new>
 #include <stdexcept>
 
-#include "stage/filedescriptor.h"
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
+#include "platform/readablefile.h"
 #include "stage/partcodes.h"
 
 namespace quorl {
@@ -72,17 +68,8 @@ void appendInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
 
 // Reads out.size() bytes at the file's current offset into out; a file that ends first (it may
 // have shrunk since its size was taken) is the read-past-end error.
-void readExactly(int fd, std::span<std::uint8_t> out) {
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw IoError::fromErrno(errno);
-        }
-        if (got == 0) throw IoError::readPastEnd();
-        done += static_cast<std::size_t>(got);
-    }
+void readExactly(ReadableFile& file, std::span<std::uint8_t> out) {
+    if (file.read(out) != out.size()) throw IoError::readPastEnd();
 }
 
 // Room for a name as long as a file may claim; a failure is the user's error for this file.
@@ -173,27 +160,20 @@ std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttri
 }
 
 LoadedStage readStageFile(const std::string& path, const CellGrid& current, std::size_t nameLimit) {
-    // Non-blocking, so that a named pipe given as the path cannot hang the window in open().
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw IoError::fromErrno(errno);
-    const FileDescriptor file(fd);
-
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
-    // Linux opens a folder, a pipe or a device for reading without complaint; none is a stage file.
-    if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
+    // Not a folder, a pipe or a device, and never waited on: none is a stage file.
+    ReadableFile file(path);
 
     // Only the header, the cells and the name are ever used, however big the file is: reading
     // them alone keeps the cost of any file to the order of its useful bytes.
-    const auto size = static_cast<std::uint64_t>(info.st_size);
+    const std::uint64_t size = file.size();
     std::vector<std::uint8_t> head(
         static_cast<std::size_t>(std::min<std::uint64_t>(size, kNameOffset)));
-    readExactly(file.get(), head);
+    readExactly(file, head);
     LoadedStage stage = decodeStage(head, size, current);
     if (stage.authorName) {
         *stage.authorName = nameOfLength(std::min(stage.authorNameLength, nameLimit));
-        readExactly(file.get(), std::span(reinterpret_cast<std::uint8_t*>(stage.authorName->data()),
-                                          stage.authorName->size()));
+        readExactly(file, std::span(reinterpret_cast<std::uint8_t*>(stage.authorName->data()),
+                                    stage.authorName->size()));
     }
     return stage;
 }

@@ -1,6 +1,6 @@
 #include "tool/authorname.h"
 
-#include "stage/cp932.h"
+#include "platform/cp932.h"
 #include "tool/terminaltext.h"
 
 namespace quorl {

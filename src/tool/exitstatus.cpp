@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <iostream>
 
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 #include "tool/terminaltext.h"
 
 namespace quorl {

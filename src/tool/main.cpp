@@ -4,7 +4,7 @@
 #include <exception>
 #include <iostream>
 
-#include "stage/filesizesignal.h"
+#include "platform/filesizesignal.h"
 #include "tool/argumentbytes.h"
 #include "tool/checkcommand.h"
 #include "tool/exitstatus.h"

@@ -1,6 +1,6 @@
 #include "tool/packreader.h"
 
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 #include "tool/exitstatus.h"
 #include "tool/fileoutput.h"
 #include "tool/jsonline.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 #include "tool/exitstatus.h"
 
 namespace quorl {

@@ -1,6 +1,6 @@
 #include "tool/upgradecommand.h"
 
-#include "stage/atomicwrite.h"
+#include "platform/atomicwrite.h"
 #include "stage/startupattributes.h"
 #include "tool/stageconversion.h"
 

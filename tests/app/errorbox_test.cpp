@@ -4,8 +4,8 @@
 
 #include "../support/scripteddialogs.h"
 #include "app/quorlapplication.h"
+#include "platform/ioerror.h"
 #include "stage/cellgrid.h"
-#include "stage/ioerror.h"
 
 namespace quorl {
 namespace {

@@ -16,7 +16,7 @@
 #include "../support/windowpictures.h"
 #include "app/mainwindow.h"
 #include "app/qtuserdialogs.h"
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 #include "stage/partcodes.h"
 
 namespace quorl {

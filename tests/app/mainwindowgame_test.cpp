@@ -22,7 +22,7 @@
 #include "app/mainwindow.h"
 #include "export/bitmapexport.h"
 #include "game/startproblem.h"
-#include "stage/filesizesignal.h"
+#include "platform/filesizesignal.h"
 #include "stage/stagefile.h"
 
 namespace quorl {

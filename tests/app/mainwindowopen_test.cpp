@@ -17,10 +17,10 @@
 #include "../support/scratchfolder.h"
 #include "../support/scripteddialogs.h"
 #include "app/mainwindow.h"
-#include "app/platform/gamefoldersetting.h"
-#include "app/platform/handoverserver.h"
-#include "app/platform/runtime.h"
-#include "app/platform/singleinstance.h"
+#include "platform/gamefoldersetting.h"
+#include "platform/handoverserver.h"
+#include "platform/runtime.h"
+#include "platform/singleinstance.h"
 #include "stage/stagefile.h"
 
 namespace quorl {

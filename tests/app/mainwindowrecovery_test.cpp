@@ -14,7 +14,7 @@
 #include "../support/stagebytes.h"
 #include "../support/titlebarclose.h"
 #include "app/mainwindow.h"
-#include "stage/cp932.h"
+#include "platform/cp932.h"
 #include "stage/partcodes.h"
 
 namespace quorl {

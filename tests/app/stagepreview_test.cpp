@@ -14,7 +14,7 @@
 #include "../support/stagebytes.h"
 #include "app/mainwindow.h"
 #include "export/stagepicture.h"
-#include "stage/cp932.h"
+#include "platform/cp932.h"
 #include "stage/partcodes.h"
 
 namespace quorl {

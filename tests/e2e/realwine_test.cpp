@@ -21,7 +21,7 @@
 #include "../support/scratchfolder.h"
 #include "game/gamecheck.h"
 #include "game/gamelaunch.h"
-#include "game/wineprogram.h"
+#include "game/posix/wineprogram.h"
 
 namespace quorl {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "../support/bmpfile.h"
 #include "../support/scratchfolder.h"
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 
 namespace quorl {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 #include "stage/stagefile.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "../support/allocationcounter.h"
 #include "../support/scratchfolder.h"
 #include "../support/stagebytes.h"
-#include "stage/ioerror.h"
+#include "platform/ioerror.h"
 #include "stage/partcodes.h"
 
 namespace quorl {

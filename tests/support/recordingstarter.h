@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/processstarter.h"
+#include "platform/processstarter.h"
 
 namespace quorl {
 

@@ -1,0 +1,26 @@
+#include "game/gamesystem.h"
+
+#include "game/posix/drivetable.h"
+#include "game/posix/wineprogram.h"
+
+namespace quorl {
+
+std::string gameSystemRoot() {
+    return winePrefix();
+}
+
+std::vector<std::string> systemLibraryFolders(const std::string& systemRoot,
+                                              ExecutableFormat format) {
+    // A 32-bit game in a 64-bit prefix has its system folder in syswow64.
+    std::vector<std::string> folders = {systemRoot + "/drive_c/windows/system32/"};
+    if (format == ExecutableFormat::windows32) {
+        folders.push_back(systemRoot + "/drive_c/windows/syswow64/");
+    }
+    return folders;
+}
+
+StartProblem startProblem(ExecutableFormat format) {
+    return startProblem(format, wineProgram());
+}
+
+}  // namespace quorl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "platform/handoverprotocol.h"
+
+namespace quorl {
+
+enum class HandoverOutcome { Taken, Refused, NoAnswer };
+
+struct HandoverResult {
+    HandoverOutcome outcome;
+    std::string message;  // the running editor's reason for a refusal
+};
+
+// Hands the request to the editor listening at socketPath and waits for its answer, for at most
+// `patience` in all. An editor that holds the lock may still be starting, so a socket that is not
+// there yet is tried again until then. An editor of another user gets nothing. The request goes
+// with the end of that wait, so that an editor that reads it later leaves the file alone.
+HandoverResult handOver(const std::string& socketPath, const HandoverRequest& request,
+                        std::chrono::milliseconds patience);
+
+}  // namespace quorl

@@ -1,0 +1,69 @@
+#include "platform/singleinstance.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <cerrno>
+#include <utility>
+
+namespace quorl {
+
+InstanceLockAttempt SingleInstanceLock::tryAcquire(const std::string& folder,
+                                                   const std::string& name) {
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    path += name;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return {};
+    }
+    // flock() belongs to the open file description, so even this process's own second open
+    // cannot take it twice.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return {std::nullopt, held};
+    }
+    return {SingleInstanceLock(fd), false};
+}
+
+SingleInstanceLock::SingleInstanceLock(SingleInstanceLock&& other) noexcept
+    : mHandle(std::exchange(other.mHandle, kNone)) {}
+
+SingleInstanceLock& SingleInstanceLock::operator=(SingleInstanceLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        mHandle = std::exchange(other.mHandle, kNone);
+    }
+    return *this;
+}
+
+SingleInstanceLock::~SingleInstanceLock() {
+    release();
+}
+
+void SingleInstanceLock::release() {
+    // Closing drops the lock; an explicit unlock would also free it for a forked child that
+    // still shares the descriptor.
+    if (mHandle != kNone) {
+        ::close(static_cast<int>(mHandle));
+        mHandle = kNone;
+    }
+}
+
+std::string instanceLockFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(folder);
+    }
+    return QFile::encodeName(folder).toStdString();
+}
+
+}  // namespace quorl
