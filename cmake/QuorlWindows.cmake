@@ -1,6 +1,9 @@
 # What the Windows executables carry inside: a manifest, a version resource, for the editor its
 # icon, and Qt's Japanese texts (a static Qt has no translations folder beside the program).
 enable_language(RC)
+# Debian's rcc, which builds the resources here, would compress with zstd, which the static Qt
+# cannot read.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)
 
 # quorl_add_windows_resources(TARGET DESCRIPTION text [ICON file])
 function(quorl_add_windows_resources target)
@@ -27,8 +30,9 @@ function(quorl_add_qt_translation target)
               REQUIRED)
     set(out ${CMAKE_BINARY_DIR}/windows/qt)
     file(WRITE ${out}/qt.conf "[Paths]\nTranslations=:/translations\n")
-    qt_add_resources(${target} quorl_qt_conf PREFIX /qt/etc BASE ${out} FILES ${out}/qt.conf)
+    qt_add_resources(${target} quorl_qt_conf PREFIX /qt/etc BASE ${out} FILES ${out}/qt.conf
+        OPTIONS --no-zstd)
     get_filename_component(folder ${QUORL_QTBASE_JA} DIRECTORY)
     qt_add_resources(${target} quorl_qt_translation PREFIX /translations BASE ${folder}
-        FILES ${QUORL_QTBASE_JA})
+        FILES ${QUORL_QTBASE_JA} OPTIONS --no-zstd)
 endfunction()
