@@ -121,8 +121,11 @@ paint_and_save "$window" "$(windows_path "$work/wine.LVX")"
 wait_for_file "$work/wine.LVX" || fail "the Windows editor saved nothing: $(cat "$work/wine.log")"
 cmp "$work/linux.LVX" "$work/wine.LVX" || fail "the Windows and Linux builds wrote different bytes"
 
-# これを試す: the game gets the editor's test-play line, unquoted executable and quoted stage.
+# これを試す: the save dialog first, here cancelled, then the game gets the editor's test-play line
+# for the file as it stands, the executable unquoted and the stage quoted.
 xdotool mousemove --window "$window" 414 76 click 1
+dialog=$(window_titled "$save_title") || fail "これを試す opened no save dialog first"
+xdotool windowfocus --sync "$dialog" key Escape
 wait_for_file "$app/record.txt" || fail "the stand-in game was not started: $(cat "$work/wine.log")"
 expected="$(windows_path "$app/QUORL.EXE") \"$(windows_path "$work/wine.LVX")\""
 received=$(head -n 1 "$app/record.txt")

@@ -22,7 +22,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" -j"$jobs"
 
 # Single executables: every DLL they import is one that Windows itself has.
-windows_dlls='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|imm32|winmm|uxtheme|dwmapi|version|netapi32|userenv|mpr|shlwapi|ws2_32|iphlpapi|dnsapi|authz|setupapi|wtsapi32|crypt32|secur32|bcrypt|dwrite|winhttp|d3d9|d3d11|d3d12|dxgi|dcomp|msvcrt|ntdll|rpcrt4|shcore|uiautomationcore|api-ms-win-[a-z0-9-]+)\.dll$'
+windows_dlls='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|imm32|winmm|uxtheme|dwmapi|version|netapi32|userenv|mpr|shlwapi|ws2_32|iphlpapi|dnsapi|authz|setupapi|wtsapi32|crypt32|secur32|bcrypt|ncrypt|dwrite|winhttp|d3d9|d3d11|d3d12|dxgi|dcomp|msvcrt|ntdll|rpcrt4|shcore|uiautomationcore|api-ms-win-[a-z0-9-]+)\.dll$'
 for program in quorl-editor quorl-stage; do
     exe=$build/bin/$program.exe
     foreign=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print tolower($3)}' |
