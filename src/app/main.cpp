@@ -92,7 +92,8 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
     quorl::installFontSubstitutes();
     quorl::QtUserDialogs dialogs;
     app.setErrorReporter(&dialogs);
-    quorl::TMEdit window(runtime.programFolder, quorl::rememberedGameFolder(), dialogs);
+    quorl::TMEdit window(runtime.programFolder, quorl::rememberedGameFolder(), dialogs,
+                         {quorl::rememberedStageFolders(), quorl::rememberStageFolders});
     dialogs.setParent(&window);
     quorl::HandoverServer handover(
         [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); });

@@ -2,15 +2,20 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScopeGuard>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
 
 #include "app/apptitle.h"
 #include "app/captionfit.h"
+#include "app/fileerror.h"
 #include "app/windowplacement.h"
 #include "edit/commandbuttons.h"
+#include "edit/recentfolders.h"
 #include "edit/session.h"
 #include "game/gamefolder.h"
 #include "platform/programfolder.h"
@@ -18,13 +23,14 @@
 namespace quorl {
 
 TMEdit::TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent)
-    : TMEdit(programFolder, {}, dialogs, parent) {}
+    : TMEdit(programFolder, {}, dialogs, {}, parent) {}
 
 TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
-               UserDialogs& dialogs, QWidget* parent)
+               UserDialogs& dialogs, StageFolderHistory history, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       mDialogs(dialogs),
+      mFolderHistory(std::move(history)),
       mProgramFolder(programFolder),
       mNamedGameFolder(gameFolder),
       mArt(TileArt::shared()),
@@ -34,12 +40,14 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
       mBlocks(mState, mPictures, *this),
       mMouse(mState, *this, mBlocks) {
     setObjectName(QStringLiteral("MEdit"));
-    setWindowTitle(applicationTitle());
+    // The desktop's modified marker stands in the place of "[*]" while the stage is modified.
+    setWindowTitle(applicationTitle() + QStringLiteral("[*]"));
     setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
     setFixedSize(459, 465);
     createControls();
     createGameDialogs();
     Vmap->setImage(&mMap.image());
+    Vmap->outlineCellUnderPointer(kTileSize);
     Chip->setImage(&mArt.palette);
     PB->setImage(&mArt.strip);
     SelectedView->setImage(&mSelectedImage);
@@ -88,6 +96,9 @@ void TMEdit::runHandler(const std::function<void()>& handler) {
     const auto finished = qScopeGuard([this] { --mHandlersRunning; });
     try {
         handler();
+    } catch (const FileError& error) {
+        mDialogs.showErrorAbout(QString::fromUtf8(error.what()),
+                                QString::fromStdString(error.path()));
     } catch (const std::exception& error) {
         mDialogs.showError(QString::fromUtf8(error.what()));
     }
@@ -106,10 +117,16 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 
 void TMEdit::FormCreate() {
     const GameLocation game = lookForTheGame();
-    // An installed editor's program folder is no place to save stages to.
+    // Where the author last worked, unless a game folder is in use; an installed editor's program
+    // folder is no place to save stages to.
+    const auto lastUsed = std::find_if(mFolderHistory.folders.begin(), mFolderHistory.folders.end(),
+                                       [](const std::string& folder) {
+                                           return QFileInfo(QString::fromStdString(folder)).isDir();
+                                       });
     const std::string stageFolder =
-        game.named
-            ? game.folder
+        game.named ? game.folder
+        : lastUsed != mFolderHistory.folders.end()
+            ? *lastUsed
             : writableOrHome(firstStageFolder(mProgramFolder, workingFolder()), homeFolder());
     startSession(mState, stageFolder, !mGameExecutable.empty());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));
@@ -174,9 +191,11 @@ void TMEdit::showCurrentPart() {
         const PixelRect tile = paletteTileRect(column, row);
         copyPixels(mArt.palette, tile.left, tile.top, mSelectedImage, 0, 0, kPaletteTileSize,
                    kPaletteTileSize);
+        Chip->setFrame(QRect(tile.left, tile.top, kPaletteTileSize, kPaletteTileSize));
     } else {
         copyPixels(mArt.unknownPaletteTile, 0, 0, mSelectedImage, 0, 0, kPaletteTileSize,
                    kPaletteTileSize);
+        Chip->setFrame(std::nullopt);
     }
     SelectedView->update();
 }

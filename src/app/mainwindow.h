@@ -17,6 +17,7 @@
 #include "app/namebox.h"
 #include "app/radiogroup.h"
 #include "app/recoverykeeper.h"
+#include "app/stagefolderhistory.h"
 #include "app/userdialogs.h"
 #include "edit/blocks.h"
 #include "edit/editorstate.h"
@@ -39,8 +40,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
   public:
     TMEdit(const std::string& programFolder, UserDialogs& dialogs, QWidget* parent = nullptr);
     // gameFolder: the folder the user named for the game; empty when none is remembered.
+    // history: the folders stage files were last loaded from or saved to; without a game folder
+    // in use, the stage dialogs start in the first of them that is there.
     TMEdit(const std::string& programFolder, const std::string& gameFolder, UserDialogs& dialogs,
-           QWidget* parent = nullptr);
+           StageFolderHistory history = {}, QWidget* parent = nullptr);
 
     const EditorState& state() const { return mState; }
     EditorState& state() { return mState; }
@@ -157,6 +160,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void takeRecoveryCopy(const RecoveryCopy& copy);
     void createControls();
     void setKeyboardOrder();
+    void addShortcuts();
     void createGameDialogs();
     GameLocation lookForTheGame();
     void updateCommandButtons();
@@ -178,6 +182,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // The current file name and the command buttons that depend on it.
     void showStageFile();
     QString stagePathOffered() const;
+    // The stage folder is used: it goes first in the dialogs' history.
+    void rememberStageFolder();
+    FileDialogRequest stageDialog(const QString& title, const QString& filter) const;
+    QStringList folderHistory() const;
     std::string authorNameBytes() const;
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
     bool busy() const;
@@ -186,6 +194,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     bool takeStageDrop(QEvent* event);
 
     UserDialogs& mDialogs;
+    StageFolderHistory mFolderHistory;
     std::optional<LoadedAuthorName> mLoadedName;  // as the last load read it
     const std::string mProgramFolder;
     const std::string mNamedGameFolder;

@@ -28,6 +28,7 @@ void TMEdit::MyIdleHandler() {
     setTicked(Entrance, ticks.entrance);
     setTicked(ExitQ, ticks.exit);
     setTicked(Key, ticks.key);
+    setWindowModified(mState.modified);
     if (mRecovery) mRecovery->watch(sessionMark());
 }
 

@@ -1,4 +1,5 @@
 // Make BMP: the stage's picture beside its stage file.
+#include "app/fileerror.h"
 #include "app/mainwindow.h"
 #include "edit/session.h"
 #include "export/bitmapexport.h"
@@ -13,7 +14,8 @@ QImage TMEdit::stagePicture() const {
 
 void TMEdit::BitBtn1Click() {
     // An earlier picture whose extension has another case is replaced, not joined by a second file.
-    writeBitmapFile(stagePicture(), companionFile(bitmapPathFor(stageFilePath(mState)), ".BMP"));
+    const std::string path = companionFile(bitmapPathFor(stageFilePath(mState)), ".BMP");
+    aboutFile(path, [&] { writeBitmapFile(stagePicture(), path); });
 }
 
 }  // namespace quorl

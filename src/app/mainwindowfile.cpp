@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/fileerror.h"
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
 #include "app/namebox.h"
+#include "edit/recentfolders.h"
 #include "edit/session.h"
 #include "platform/atomicwrite.h"
 #include "platform/cp932.h"
@@ -28,10 +30,28 @@ QString TMEdit::stagePathOffered() const {
     return QString::fromStdString(stageFilePath(mState));
 }
 
+FileDialogRequest TMEdit::stageDialog(const QString& title, const QString& filter) const {
+    return {title, {filter}, QStringLiteral("LVX"), stagePathOffered(), {}, folderHistory()};
+}
+
+QStringList TMEdit::folderHistory() const {
+    QStringList history;
+    for (const std::string& folder : mFolderHistory.folders) {
+        history << QString::fromStdString(folder);
+    }
+    return history;
+}
+
+void TMEdit::rememberStageFolder() {
+    putFirst(mFolderHistory.folders, mState.stageFolder);
+    mFolderHistory.keep(mFolderHistory.folders);
+}
+
 void TMEdit::LoadStageFile(const QString& path) {
     repaint();
     // Decoding first and applying after means a failed load leaves everything as it was.
-    const LoadedStage loaded = readStageFile(path.toStdString(), mState.cells);
+    const LoadedStage loaded = aboutFile(
+        path.toStdString(), [&] { return readStageFile(path.toStdString(), mState.cells); });
     // The name box's text becomes bytes only when a save encodes it, so a load that keeps the
     // name leaves the box alone rather than handing its text to the rule.
     StageAttributes shown =
@@ -43,6 +63,7 @@ void TMEdit::LoadStageFile(const QString& path) {
         Edit1->setText(mLoadedName->shown());
     }
     takeLoadedStage(mState, loaded, path.toStdString());
+    rememberStageFolder();
     showStageFile();
     showCurrentPart();
     showChangedStage();
@@ -50,8 +71,7 @@ void TMEdit::LoadStageFile(const QString& path) {
 
 void TMEdit::LoadClick() {
     if (!ConfirmDiscard()) return;
-    const auto chosen =
-        mDialogs.openFile({kLoadTitle, {kLoadFilter}, QStringLiteral("LVX"), stagePathOffered()});
+    const auto chosen = mDialogs.openFile(stageDialog(kLoadTitle, kLoadFilter));
     if (!chosen) return;
     LoadStageFile(*chosen);
 }
@@ -69,8 +89,7 @@ std::string TMEdit::authorNameBytes() const {
 }
 
 bool TMEdit::SaveStage() {
-    const auto chosen =
-        mDialogs.saveFile({kSaveTitle, {kSaveFilter}, QStringLiteral("LVX"), stagePathOffered()});
+    const auto chosen = mDialogs.saveFile(stageDialog(kSaveTitle, kSaveFilter));
     if (!chosen) return false;
     const StageAttributes attributes{Center->isChecked(), NEH->itemIndex(), authorNameBytes()};
     if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + kOverwriteQuestion)) {
@@ -78,8 +97,11 @@ bool TMEdit::SaveStage() {
     }
     nameStageFile(mState, chosen->toStdString());
     showStageFile();
-    writeFileAtomically(stageFilePath(mState), serializeStage(mState.cells, attributes));
+    const std::string target = stageFilePath(mState);
+    aboutFile(target,
+              [&] { writeFileAtomically(target, serializeStage(mState.cells, attributes)); });
     markSaved(mState);
+    rememberStageFolder();
     FlushInput(this);
     return true;
 }

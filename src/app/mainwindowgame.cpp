@@ -34,9 +34,11 @@ GameLocation TMEdit::lookForTheGame() {
     GameLocation location = locateGame(mNamedGameFolder, mProgramFolder, gameSystemRoot());
     const auto& game = location.game;
     mGameExecutable = game && game->playable() ? game->executable : "";
-    if (!game || game->playable()) return location;
-    // A game that is here but cannot start says why, where the user looks and once in the log.
-    const std::string why = startProblemText(game->problem, game->format);
+    if (game && game->playable()) return location;
+    // A game that is missing, or here but cannot start, says why where the user looks and once in
+    // the log.
+    const std::string why =
+        game ? startProblemText(game->problem, game->format) : gameMissingText(location.folder);
     for (QPushButton* button : {test, BitBtn2, BitBtn3}) {
         button->setToolTip(button->toolTip() + '\n' + QString::fromStdString(why));
     }
@@ -58,6 +60,7 @@ void TMEdit::BitBtn2Click() {
     OpenDialog2.title = kPlayAnotherTitle;
     const auto restoreTitle = qScopeGuard([this] { OpenDialog2.title = kOpenDialog2Title; });
     OpenDialog2.presetPath = QString::fromStdString(mState.stageFolder + "*.LVX");
+    OpenDialog2.history = folderHistory();
     const auto picked = mDialogs.openFile(OpenDialog2);
     if (!picked) return;
     startGameCommand(playAnotherCommand(mGameExecutable, picked->toStdString()));
@@ -66,6 +69,7 @@ void TMEdit::BitBtn2Click() {
 
 void TMEdit::BitBtn3Click() {
     OpenDialog3.presetPath = QString::fromStdString(mState.stageFolder + "*.DID");
+    OpenDialog3.history = folderHistory();
     const auto picked = mDialogs.openFile(OpenDialog3);
     if (!picked) return;
     // Either file of the pair may be picked: both paths come from the picked one.

@@ -191,6 +191,7 @@ void TMEdit::createControls() {
 
     for (QLabel* label : {FileNameLabel, Label1, Label2}) fitCaptionWidth(label);
     setKeyboardOrder();
+    addShortcuts();
 }
 
 void TMEdit::setKeyboardOrder() {

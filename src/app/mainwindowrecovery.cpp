@@ -1,5 +1,8 @@
 // The recovery copy of an unsaved session: offered at the start after a kill, kept while the
 // stage is modified.
+#include <QDateTime>
+#include <QFileInfo>
+
 #include "app/mainwindow.h"
 #include "edit/session.h"
 #include "platform/ioerror.h"
@@ -23,6 +26,14 @@ std::optional<SingleInstanceLock> claimRecoveryFolder(const std::string& folder,
     return SingleInstanceLock::tryAcquire(folder, "unsaved-session.lock").lock;
 }
 
+// The stage the copy holds, by its file name, and when it was last changed: the copy is written a
+// moment after each change.
+QString aboutCopy(const RecoveryCopy& copy, const RecoveryStore& store) {
+    const QDateTime changed = QFileInfo(QString::fromStdString(store.path())).lastModified();
+    return QString::fromStdString(copy.fileName) + QStringLiteral("　最後の変更: ") +
+           changed.toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
 }  // namespace
 
 void TMEdit::keepRecoveryCopies(const std::string& folder, std::chrono::milliseconds writeDelay) {
@@ -38,7 +49,7 @@ void TMEdit::keepRecoveryCopies(const std::string& folder, std::chrono::millisec
     bool restored = false;
     if (left.found == RecoveryStore::Found::damaged) store.setAside();
     if (left.found == RecoveryStore::Found::copy) {
-        switch (mDialogs.askYesNoOrLater(kRecoveryQuestion)) {
+        switch (mDialogs.askYesNoOrLaterAbout(kRecoveryQuestion, aboutCopy(*left.copy, store))) {
             case Reply::yes:
                 takeRecoveryCopy(*left.copy);
                 restored = true;

@@ -29,6 +29,7 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
     if (!request.activeNameFilter.isEmpty()) dialog.selectNameFilter(request.activeNameFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.presetPath);
+    if (!request.history.isEmpty()) dialog.setHistory(request.history);
     localizeFileColumns(dialog);
 }
 
@@ -53,7 +54,12 @@ bool QtUserDialogs::askYesNo(const QString& question) {
 }
 
 Reply QtUserDialogs::askYesNoOrLater(const QString& question) {
+    return askYesNoOrLaterAbout(question, {});
+}
+
+Reply QtUserDialogs::askYesNoOrLaterAbout(const QString& question, const QString& about) {
     ConfirmBox box(question, mParent);
+    box.setInformativeText(about);
     return box.reply();
 }
 
@@ -66,7 +72,12 @@ std::optional<QString> QtUserDialogs::saveFile(const FileDialogRequest& request)
 }
 
 void QtUserDialogs::showError(const QString& message) {
+    showErrorAbout(message, {});
+}
+
+void QtUserDialogs::showErrorAbout(const QString& message, const QString& about) {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok, mParent);
+    box.setInformativeText(about);
     box.exec();
 }
 

@@ -13,6 +13,7 @@ struct FileDialogRequest {
     QString presetPath;  // folder + file name offered when the dialog opens
     // One of nameFilters, active when the dialog opens; empty: the first.
     QString activeNameFilter = {};
+    QStringList history = {};  // the folders last used, latest first
 };
 
 // How the confirmation box was answered: by a button (Enter and Escape included), or not at all,
@@ -33,6 +34,13 @@ class UserDialogs {
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     virtual void showError(const QString& message) = 0;
+    // The same two, with a line under the question or the message that says what it is about.
+    virtual Reply askYesNoOrLaterAbout(const QString& question, const QString& /*about*/) {
+        return askYesNoOrLater(question);
+    }
+    virtual void showErrorAbout(const QString& message, const QString& /*about*/) {
+        showError(message);
+    }
 };
 
 }  // namespace quorl

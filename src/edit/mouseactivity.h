@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "edit/blocks.h"
 #include "edit/editorstate.h"
 #include "edit/fieldcell.h"
@@ -27,10 +29,13 @@ class MouseActivity {
 
   private:
     void paintStep(unsigned buttons, int x, int y);
+    void paintCell(FieldCell cell);
 
     EditorState& mState;
     MapPainter& mPainter;
     Blocks& mBlocks;
+    // The cell the stroke under way last painted; a stroke ends with any event that paints nothing.
+    std::optional<FieldCell> mStrokeEnd;
 };
 
 }  // namespace quorl

@@ -8,6 +8,7 @@
 
 #include "platform/atomicwrite.h"
 #include "platform/fileextension.h"
+#include "platform/filerewrite.h"
 #include "platform/ioerror.h"
 
 namespace quorl {
@@ -20,7 +21,9 @@ void writeBitmapFile(const QImage& picture, const std::string& path) {
     writePictureFile(picture, path, "BMP");
 }
 
-void writePictureFile(const QImage& picture, const std::string& path, const char* format) {
+namespace {
+
+QByteArray encodePicture(const QImage& picture, const char* format) {
     // Qt writes 24 bits per pixel for a picture of this format, whatever the display's depth.
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     QByteArray encoded;
@@ -28,8 +31,22 @@ void writePictureFile(const QImage& picture, const std::string& path, const char
     if (!buffer.open(QIODevice::WriteOnly) || !rgb.save(&buffer, format)) {
         throw IoError::fromErrno(EIO);
     }
-    writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(encoded.constData()),
-                                        static_cast<std::size_t>(encoded.size())));
+    return encoded;
+}
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& encoded) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(encoded.constData()),
+                     static_cast<std::size_t>(encoded.size()));
+}
+
+}  // namespace
+
+void writePictureFile(const QImage& picture, const std::string& path, const char* format) {
+    writeFileAtomically(path, bytesOf(encodePicture(picture, format)));
+}
+
+void writeThumbnailFile(const QImage& picture, const std::string& path) {
+    rewriteFile(path, bytesOf(encodePicture(picture, "PNG")));
 }
 
 }  // namespace quorl

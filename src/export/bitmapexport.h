@@ -15,4 +15,8 @@ void writeBitmapFile(const QImage& picture, const std::string& path);
 // The same for another format that QImage writes ("PNG"): 24 bits per pixel, written atomically.
 void writePictureFile(const QImage& picture, const std::string& path, const char* format);
 
+// A PNG for a file manager's thumbnail cache, written into the file at path in place
+// (rewriteFile): a thumbnailer that created the file and holds it open reads the picture.
+void writeThumbnailFile(const QImage& picture, const std::string& path);
+
 }  // namespace quorl

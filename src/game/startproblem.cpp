@@ -18,4 +18,9 @@ std::string startProblemText(StartProblem problem, ExecutableFormat format) {
     return {};
 }
 
+std::string gameMissingText(const std::string& folder) {
+    return "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。" + folder +
+           " に置くか、置いたフォルダを quorl-editor --game-folder DIR で指定してください。";
+}
+
 }  // namespace quorl

@@ -16,4 +16,8 @@ enum class StartProblem {
 // The problem in one line for the user, naming the Debian packages to install; empty for none.
 std::string startProblemText(StartProblem problem, ExecutableFormat format);
 
+// Where to put the game when none is found: in folder (the one the game was looked for in), or in
+// a folder named once with --game-folder.
+std::string gameMissingText(const std::string& folder);
+
 }  // namespace quorl

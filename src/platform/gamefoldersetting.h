@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quorl {
 
@@ -14,5 +15,10 @@ std::string rememberedGameFolder();
 // Remembers folder, or forgets the remembered one when folder is empty. False when the settings
 // could not be written.
 bool rememberGameFolder(const std::string& folder);
+
+// The folders stage files were last loaded from or saved to, latest first ([stages] recent=...),
+// and the list remembered in their place.
+std::vector<std::string> rememberedStageFolders();
+bool rememberStageFolders(const std::vector<std::string>& folders);
 
 }  // namespace quorl

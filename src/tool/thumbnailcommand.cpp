@@ -23,7 +23,7 @@ int renderThumbnail(const std::string& file, const std::string& output, int maxS
                 picture =
                     picture.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             }
-            writePictureFile(picture, out, "PNG");
+            writeThumbnailFile(picture, out);
         });
 }
 

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/qtuserdialogs.h"
+
 namespace quorl {
 namespace {
 
@@ -69,6 +71,34 @@ TEST(ConfirmBox, OnlyYesLetsTheOperationGoOn) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(answer(c.act), c.goOn);
         EXPECT_EQ(replyTo(c.act), c.reply);
+    }
+}
+
+// The program's boxes, the question and the error, put what they are about in a line of their own
+// under their unchanged text.
+TEST(ConfirmBox, TheProgramsBoxesSayWhatTheyAreAboutUnderTheirText) {
+    struct Row {
+        const char* name;
+        std::function<void(QtUserDialogs&)> run;
+    };
+    const Row rows[] = {
+        {"question", [](QtUserDialogs& d) { d.askYesNoOrLaterAbout("question", "about"); }},
+        {"error", [](QtUserDialogs& d) { d.showErrorAbout("question", "about"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QString text, informative;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            text = box->text();
+            informative = box->informativeText();
+            box->buttons().constFirst()->click();
+        });
+        QtUserDialogs dialogs;
+        row.run(dialogs);
+        EXPECT_EQ(text, "question");
+        EXPECT_EQ(informative, "about");
     }
 }
 

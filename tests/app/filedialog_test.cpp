@@ -66,6 +66,24 @@ TEST(FileDialog, SaveDialogLeavesTheOverwriteQuestionToTheEditor) {
     EXPECT_EQ(dialog.windowTitle(), "t");
 }
 
+TEST(FileDialog, ItsHistoryListsTheFoldersLastUsed) {
+    QTemporaryDir a, b;
+    QFileDialog dialog;
+    const QStringList folders = {a.path(), b.path()};
+    configureFileDialog(dialog,
+                        {QStringLiteral("t"),
+                         {QStringLiteral("Quorl MapFile (*.LVX)")},
+                         QStringLiteral("LVX"),
+                         a.path() + "/Default.LVX",
+                         {},
+                         folders},
+                        QFileDialog::AcceptOpen);
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_TRUE(dialog.history().contains(folder));
+    }
+}
+
 TEST(FileDialog, ReplayPickOpensInTheStageFolderWithTheReplayFilterActive) {
     QTemporaryDir dir;
     for (const char* name : {"a.LVX", "a.DID", "b.did"}) {

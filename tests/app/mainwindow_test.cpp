@@ -114,7 +114,8 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPlaceWithItsCaptionHintAndState) {
             EXPECT_EQ(captionOf(widget), QString::fromUtf8(c.caption)) << c.name;
         }
         EXPECT_EQ(widget->isEnabled(), c.enabled) << c.name;
-        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.hint)) << c.name;
+        // The play buttons' hints go on with a line on where to put the game, none being found.
+        EXPECT_EQ(widget->toolTip().section('\n', 0, 0), QString::fromUtf8(c.hint)) << c.name;
     }
     EXPECT_EQ(window.Vmap->parentWidget(), window.Panel1);
     EXPECT_TRUE(window.PB->isHidden());
@@ -124,7 +125,7 @@ TEST_F(MainWindowTest, WindowIsFixedWithTheTitleAndNoMaximiseButton) {
     EXPECT_EQ(window.size(), QSize(459, 465));
     EXPECT_EQ(window.devicePixelRatio(), 1.0);  // at 96 dpi, exactly the layout's pixels
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_EQ(window.windowTitle(), applicationTitle());
+    EXPECT_EQ(window.windowTitle(), applicationTitle() + "[*]");
     EXPECT_EQ(applicationTitle(), QString::fromUtf8("Quorl面エディタV  ver6対応"));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);

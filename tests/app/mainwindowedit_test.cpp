@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QTest>
+#include <QWindow>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -54,9 +56,10 @@ TEST_F(EditWindowTest, LeftPressPaintsAtOnceAndADragPaintsClampedCells) {
     QTest::mouseMove(window.Vmap, QPoint(359, 45));
     EXPECT_EQ(window.state().cells.at(17, 2), part::kStoneWall);
     QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(359, 45));
-    // Cells between two move positions stay as they were.
-    EXPECT_EQ(window.state().cells.at(9, 2), 0);
-    EXPECT_TRUE(mapShows(9, 2, part::kEmpty));
+    // The cells between two move positions are painted too, on the map as in the grid.
+    EXPECT_EQ(window.state().cells.at(9, 2), part::kStoneWall);
+    EXPECT_TRUE(mapShows(9, 2, part::kStoneWall));
+    EXPECT_EQ(window.state().cells.at(9, 3), part::kEmpty);
 }
 
 // Records the areas the map view is asked to repaint.
@@ -88,6 +91,112 @@ TEST_F(EditWindowTest, PaintingRepaintsOnlyTheCellItChanged) {
     QCoreApplication::processEvents();
     EXPECT_EQ(recorder.painted, QRegion(20, 40, 20, 20));
     QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(25, 45));
+}
+
+// What the control shows on the screen, outlines included.
+QImage onScreen(QWidget* view) {
+    return view->grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+// The pixels of the one-pixel outline along the inside of area that do not show color.
+int outlineMisses(const QImage& shown, const QRect& area, const QColor& color) {
+    int misses = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const bool edge =
+                x == area.left() || x == area.right() || y == area.top() || y == area.bottom();
+            if (edge && shown.pixelColor(x, y) != color) ++misses;
+        }
+    }
+    return misses;
+}
+
+TEST_F(EditWindowTest, TheCellUnderThePointerIsOutlinedOnTheScreenAlone) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    pick(part::kFloor);
+    QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(65, 45));
+    QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(65, 45));
+    QTest::mouseMove(window.Vmap, QPoint(70, 50));
+    const QColor outline = ImageView::kPointerCellColor;
+    const QImage clean = window.mapView().image().convertToFormat(QImage::Format_RGB888);
+
+    QImage shown = onScreen(window.Vmap);
+    EXPECT_EQ(outlineMisses(shown, QRect(60, 40, 20, 20), outline), 0);
+    // Inside the cell and elsewhere the stage shows as it is.
+    EXPECT_EQ(shown.copy(61, 41, 18, 18), clean.copy(61, 41, 18, 18));
+    EXPECT_EQ(shown.copy(0, 0, 60, 240), clean.copy(0, 0, 60, 240));
+    // The picture that Make BMP writes and the map view's own bitmap carry no outline.
+    EXPECT_EQ(clean, window.stagePicture().convertToFormat(QImage::Format_RGB888));
+    EXPECT_TRUE(mapShows(3, 2, part::kFloor));
+
+    QTest::mouseMove(window.Vmap, QPoint(305, 205));  // it follows the pointer
+    shown = onScreen(window.Vmap);
+    EXPECT_EQ(outlineMisses(shown, QRect(300, 200, 20, 20), outline), 0);
+    EXPECT_EQ(shown.copy(60, 40, 20, 20), clean.copy(60, 40, 20, 20));
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window.Vmap, &leave);
+    EXPECT_EQ(onScreen(window.Vmap), clean);
+}
+
+TEST_F(EditWindowTest, ThePaletteFramesTheCurrentPart) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QColor frame = ImageView::kFrameColor;
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        std::optional<int> framed;  // the code whose tile is framed; none: no tile
+    };
+    const Row rows[] = {
+        {"at start-up, the empty part", [] {}, part::kEmpty},
+        {"a pick", [&] { pick(part::kBomb); }, part::kBomb},
+        {"a placeholder leaves it", [&] { pick(part::kLegacyMarker); }, part::kBomb},
+        {"a right click on the map picks the cell's part",
+         [&] { QTest::mouseClick(window.Vmap, Qt::RightButton, {}, QPoint(5, 5)); }, part::kEmpty},
+        {"a pick after it", [&] { pick(part::kKeyWall); }, part::kKeyWall},
+        {"the fill goes back to the empty part", [&] { window.ClearByFloorClick(); }, part::kEmpty},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        window.state().modified = false;
+        row.act();
+        const QImage shown = onScreen(window.Chip);
+        const QImage palette = TileArt::shared().palette.convertToFormat(QImage::Format_RGB888);
+        int framedTiles = 0;
+        for (int code = 0; code < 40; ++code) {
+            const QRect tile((code % 10) * 30, (code / 10) * 30, 30, 30);
+            if (outlineMisses(shown, tile, frame) == 0) ++framedTiles;
+            if (code != row.framed) {
+                EXPECT_EQ(shown.copy(tile), palette.copy(tile)) << code;
+            }
+        }
+        EXPECT_EQ(framedTiles, 1);
+        const QRect tile((*row.framed % 10) * 30, (*row.framed / 10) * 30, 30, 30);
+        EXPECT_EQ(outlineMisses(shown, tile, frame), 0);
+        EXPECT_EQ(shown.copy(tile.adjusted(1, 1, -1, -1)),
+                  palette.copy(tile.adjusted(1, 1, -1, -1)));
+    }
+}
+
+TEST_F(EditWindowTest, TheTitleCarriesTheModifiedMarkerWhileTheStageIsModified) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString title = QString::fromUtf8("Quorl面エディタV  ver6対応");
+    EXPECT_EQ(window.windowHandle()->title(), title);
+    QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(5, 5));
+    runIdle();
+    EXPECT_EQ(window.windowHandle()->title(), title + "*");
+    dialogs.answers = {true};
+    window.ClearClick();  // a fresh room is not modified
+    runIdle();
+    EXPECT_EQ(window.windowHandle()->title(), title);
+    window.Edit1->setFocus();
+    QTest::keyClick(window.Edit1, Qt::Key_A);  // an attribute edit is a change too
+    runIdle();
+    EXPECT_EQ(window.windowHandle()->title(), title + "*");
 }
 
 TEST_F(EditWindowTest, AFractionalPointerPositionStaysInTheCellItIsIn) {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "../support/filebytes.h"
@@ -125,6 +126,118 @@ TEST_F(StageFileWindowTest, FailedLoadLeavesEverythingAsItWas) {
         EXPECT_FALSE(window.BitBtn1->isEnabled()) << name;
         EXPECT_TRUE(s.paintArmed) << name;
         EXPECT_EQ(window.mapView().image(), before) << name;
+    }
+}
+
+TEST(StageFolderHistory, TheDialogsStartWhereTheAuthorLastWorkedUnlessAGameFolderIsInUse) {
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString() + "/";
+    for (const char* sub : {"program", "game", "last", "older", "new"}) QDir(dir.path()).mkdir(sub);
+    const std::string program = root + "program/", last = root + "last/", older = root + "older/";
+    struct Row {
+        const char* name;
+        std::string gameFolder;
+        std::vector<std::string> history;
+        std::string startsIn;
+    };
+    const Row rows[] = {
+        {"none remembered: beside the editor", "", {}, program},
+        {"the last folder used", "", {last, older}, last},
+        {"one that has gone is passed over", "", {root + "gone/", older}, older},
+        {"a game folder in use comes first", root + "game/", {last}, root + "game/"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedDialogs dialogs;
+        std::vector<std::vector<std::string>> kept;
+        TMEdit window(
+            program, row.gameFolder, dialogs,
+            {row.history, [&](const std::vector<std::string>& list) { kept.push_back(list); }});
+        EXPECT_EQ(window.state().stageFolder, row.startsIn);
+        dialogs.files = {std::nullopt};
+        window.LoadClick();
+        ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+        EXPECT_EQ(dialogs.fileDialogs[0].presetPath,
+                  QString::fromStdString(row.startsIn + "Default.LVX"));
+        QStringList history;
+        for (const std::string& folder : row.history) history << QString::fromStdString(folder);
+        EXPECT_EQ(dialogs.fileDialogs[0].history, history);
+        EXPECT_TRUE(kept.empty());  // a cancelled dialog used no folder
+    }
+}
+
+TEST(StageFolderHistory, ALoadAndASaveEachPutTheirFolderFirstAndKeepTheList) {
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString() + "/";
+    for (const char* sub : {"a", "b"}) QDir(dir.path()).mkdir(sub);
+    writeAll(root + "a/s.LVX", stageFile(false, 1, 0, {'a'}));
+    ScriptedDialogs dialogs;
+    std::vector<std::vector<std::string>> kept;
+    TMEdit window(root, "", dialogs, {{root + "old/"}, [&](const std::vector<std::string>& list) {
+                                          kept.push_back(list);
+                                      }});
+    dialogs.files = {QString::fromStdString(root + "a/s.LVX")};
+    window.LoadClick();
+    dialogs.files = {QString::fromStdString(root + "b/t.LVX")};
+    window.SaveClick();
+    const std::vector<std::vector<std::string>> expected = {
+        {root + "a/", root + "old/"}, {root + "b/", root + "a/", root + "old/"}};
+    EXPECT_EQ(kept, expected);
+    dialogs.files = {std::nullopt};
+    window.SaveClick();
+    EXPECT_EQ(dialogs.fileDialogs.back().history,
+              (QStringList{QString::fromStdString(root + "b/"), QString::fromStdString(root + "a/"),
+                           QString::fromStdString(root + "old/")}));
+    EXPECT_EQ(kept.size(), 2u);
+}
+
+TEST_F(StageFileWindowTest, AnErrorAboutAFileNamesItUnderTheErrorText) {
+    writeAll(folder + "s.LVX", stageFile(false, 1, 0, {'a'}));
+    QDir(dir.path()).mkdir("s.BMP");  // a folder where Make BMP's picture goes
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        QString error;
+        QString about;  // empty: a line naming no file
+    };
+    const Row rows[] = {
+        {"load of a missing file",
+         [&] {
+             dialogs.files = {path("missing.LVX")};
+             QTest::mouseClick(window.Load, Qt::LeftButton);
+         },
+         QString::fromUtf8("ファイルが見つかりません"), path("missing.LVX")},
+        {"save into a missing folder",
+         [&] {
+             dialogs.files = {path("gone/new.LVX")};
+             QTest::mouseClick(window.Save, Qt::LeftButton);
+         },
+         QString::fromUtf8("ファイルが見つかりません"), path("gone/new.LVX")},
+        {"Make BMP onto a folder",
+         [&] {
+             dialogs.files = {path("s.LVX")};
+             QTest::mouseClick(window.Load, Qt::LeftButton);
+             QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+         },
+         QString::fromUtf8("ファイルへのアクセスが拒否されました"), path("s.BMP")},
+        {"a name the file cannot hold is about no file",
+         [&] {
+             window.Edit1->setText(QString::fromUtf8("名前\U0001F600"));
+             dialogs.files = {path("new.LVX")};
+             QTest::mouseClick(window.Save, Qt::LeftButton);
+         },
+         QString::fromUtf8(
+             "作者の名前に、保存できない文字があります。名前を直してから保存してください。"),
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.errors.clear();
+        dialogs.abouts.clear();
+        row.act();
+        EXPECT_EQ(dialogs.errors, std::vector<QString>{row.error});
+        EXPECT_EQ(dialogs.abouts,
+                  row.about.isEmpty() ? std::vector<QString>{} : std::vector<QString>{row.about});
     }
 }
 

@@ -163,7 +163,7 @@ TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardErro
         std::string why;  // empty: the hints stay as they are
     };
     const Row rows[] = {
-        {"no game", std::nullopt, "/nowhere", ""},
+        {"no game: where to put it", std::nullopt, "/nowhere", "missing"},
         {"a game of this system", "#!/bin/sh\n", "/nowhere", ""},
         {"a 64-bit Windows game and wine", windowsProgramBytes(kMachineX8664), only64, ""},
         {"a Windows game without wine", windowsProgramBytes(kMachineX8664), "/nowhere",
@@ -183,12 +183,14 @@ TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardErro
         ::testing::internal::CaptureStderr();
         const TMEdit window(program.path() + "/", dialogs);
         const std::string written = ::testing::internal::GetCapturedStderr();
+        const std::string why =
+            row.why == "missing" ? gameMissingText(program.path() + "/") : row.why;
         QStringList expected = hints;
-        if (!row.why.empty()) {
-            for (QString& hint : expected) hint += '\n' + QString::fromStdString(row.why);
+        if (!why.empty()) {
+            for (QString& hint : expected) hint += '\n' + QString::fromStdString(why);
         }
         EXPECT_EQ(playHints(window), expected);
-        EXPECT_EQ(written, row.why.empty() ? "" : row.why + "\n");
+        EXPECT_EQ(written, why.empty() ? "" : why + "\n");
         EXPECT_EQ(window.BitBtn2->isEnabled(), row.game && row.why.empty());
     }
 }

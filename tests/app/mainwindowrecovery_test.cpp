@@ -1,6 +1,8 @@
 // The recovery copy of an unsaved session, kept by the window and offered at its next start.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -186,8 +188,15 @@ TEST_F(RecoveryTest, YesRestoresTheSessionExactly) {
     const Bytes savedBeforeTheKill = leaveKilledSession();
     ScriptedDialogs dialogs;
     dialogs.answers = {true};
+    const QDateTime changed =
+        QFileInfo(QString::fromStdString(copyPath)).lastModified().addSecs(-120);
+    std::filesystem::last_write_time(
+        copyPath, std::filesystem::last_write_time(copyPath) - std::chrono::minutes(2));
     auto window = startWindow(dialogs);
     EXPECT_EQ(dialogs.questions, std::vector<QString>{kQuestion});
+    // Under the question, the stage it is about and the time of its last change.
+    EXPECT_EQ(dialogs.abouts, std::vector<QString>{QString::fromUtf8("loaded.LVX　最後の変更: ") +
+                                                   changed.toString("yyyy/MM/dd HH:mm")});
     EXPECT_TRUE(window->state().modified);  // so a close still asks
     EXPECT_EQ(window->state().stageFolder, folder);
     EXPECT_EQ(window->state().fileName, "loaded.LVX");

@@ -50,15 +50,17 @@ start_editor() {
     editor_pids+=($!)
 }
 
-# Prints the ids of the viewable 459 x 465 windows titled exactly like the editor, with their pids.
+# Prints the ids of the viewable 459 x 465 windows titled exactly like the editor, with their pids;
+# a modified stage adds the desktop's marker "*" to the title.
 main_windows() {
-    local w info
+    local w info name
     for w in $(xdotool search --name Quorl 2>/dev/null); do
         info=$(xwininfo -id "$w" 2>/dev/null) || continue
         grep -q 'Map State: IsViewable' <<<"$info" || continue
         grep -q 'Width: 459$' <<<"$info" || continue
         grep -q 'Height: 465$' <<<"$info" || continue
-        [[ $(xdotool getwindowname "$w") == "$title" ]] || continue
+        name=$(xdotool getwindowname "$w")
+        [[ $name == "$title" || $name == "$title*" ]] || continue
         echo "$w $(xprop -id "$w" _NET_WM_PID | awk '{print $3}')"
     done
 }
@@ -96,6 +98,8 @@ check_black_map() {
     fail "map view at +2+33 is not all black (size and maximum: $maxima)"
 }
 check_black_map "$window"
+[[ $(xdotool getwindowname "$window") == "$title" ]] ||
+    fail "the title at start is '$(xdotool getwindowname "$window")', not '$title'"
 
 # (c) a second start with the same runtime folder ends with status 0, says nothing and shows no
 # window, on the same display and with no display at all: the lock is checked before Qt looks for
@@ -157,6 +161,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -s $copy ]] || fail "no recovery copy at $copy 10 s after painting"
+[[ $(xdotool getwindowname "$window") == "$title*" ]] ||
+    fail "the title of the modified stage is '$(xdotool getwindowname "$window")', not '$title*'"
 kill -KILL "${editor_pids[-1]}"
 wait "${editor_pids[-1]}" 2>/dev/null || true
 start_editor

@@ -208,23 +208,64 @@ TEST_F(Painting, ARightClickAfterALoadLetsNoLeftPressPaintBeforeAMove) {
     EXPECT_EQ(painter.tiles, (std::vector<PaintedTile>{{{3, 2}, 0, 0}}));
 }
 
-TEST_F(Painting, DragPaintsOnlyTheCellsMovesArriveIn) {
-    activity.press(kL, 5, 5);
-    activity.move(kL, 150, 5);
-    activity.move(kL, 155, 19);  // same cell again
-    s.modified = false;
-    activity.move(kL, 159, 10);
-    EXPECT_TRUE(s.modified);  // painting the same cell sets the flag again
-    activity.move(kL, 300, 230);
+TEST_F(Painting, ADragPaintsEveryCellBetweenTheCellsItsMovesArriveIn) {
+    // Columns 2 to 15 of row 4 in 8 moves, as a fast drag sends them.
+    activity.press(kL, 45, 85);
+    for (int x : {85, 125, 165, 205, 245, 265, 295, 315}) activity.move(kL, x, 85);
+    for (int column = 2; column <= 15; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(s.cells.at(column, 4), kPart);
+    }
+    EXPECT_EQ(s.cells.at(1, 4), 0);
+    EXPECT_EQ(s.cells.at(16, 4), 0);
+    EXPECT_EQ(painter.tiles.size(), 14u);  // each cell once
 
-    const std::vector<PaintedTile> expected = {
-        {{0, 0}, 6, 2}, {{7, 0}, 6, 2}, {{7, 0}, 6, 2}, {{7, 0}, 6, 2}, {{15, 11}, 6, 2}};
-    EXPECT_EQ(painter.tiles, expected);
-    CellGrid cells;
-    cells.set(0, 0, kPart);
-    cells.set(7, 0, kPart);
-    cells.set(15, 11, kPart);
-    EXPECT_EQ(s.cells, cells);  // cells 1..6 of row 0 in between stay empty
+    s.modified = false;
+    activity.move(kL, 319, 99);  // same cell again
+    EXPECT_TRUE(s.modified);     // painting the same cell sets the flag again
+    EXPECT_EQ(painter.tiles.back(), (PaintedTile{{15, 4}, 6, 2}));
+    EXPECT_EQ(painter.tiles.size(), 15u);
+
+    // Down and to the right: a line, not a staircase of the two sides.
+    activity.move(kL, 355, 225);
+    EXPECT_EQ(painter.tiles.back(), (PaintedTile{{17, 11}, 6, 2}));
+    EXPECT_EQ(painter.tiles.size(), 15u + 7u);
+    EXPECT_EQ(s.cells.at(17, 4), 0);
+    EXPECT_EQ(s.cells.at(15, 11), 0);
+}
+
+TEST_F(Painting, AStrokeIsNeverJoinedToTheOneBeforeIt) {
+    struct Case {
+        const char* name;
+        void (*between)(MouseActivity&);  // after the first stroke ended at cell (2, 1)
+    };
+    const Case cases[] = {
+        {"released and pressed again elsewhere",
+         [](MouseActivity& a) { a.release(kNone, 45, 25); }},
+        {"released and moved",
+         [](MouseActivity& a) {
+             a.release(kNone, 45, 25);
+             a.move(kNone, 200, 200);
+         }},
+        {"held off by a right click",
+         [](MouseActivity& a) {
+             a.press(kLR, 45, 25);
+             a.release(kL, 45, 25);
+             a.move(kNone, 45, 25);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockDesk desk;
+        desk.s.part.set(kPart);
+        desk.mouse.press(kL, 5, 25);
+        desk.mouse.move(kL, 45, 25);
+        c.between(desk.mouse);
+        desk.painter.tiles.clear();
+        desk.mouse.press(kL, 165, 205);
+        desk.mouse.move(kL, 185, 205);
+        EXPECT_EQ(desk.painter.tiles, (std::vector<PaintedTile>{{{8, 10}, 6, 2}, {{9, 10}, 6, 2}}));
+    }
 }
 
 TEST(MouseActivity, ThePointersCellTruncatesTowardZeroThenClampsAndADragPaintsIt) {
@@ -255,8 +296,8 @@ TEST(MouseActivity, ThePointersCellTruncatesTowardZeroThenClampsAndADragPaintsIt
         d.s.part.set(kPart);
         d.mouse.press(kL, 180, 120);
         d.mouse.move(kL, c.x, c.y);
-        ASSERT_EQ(d.painter.tiles.size(), 2u);
-        EXPECT_EQ(d.painter.tiles[1].cell, c.cell);
+        ASSERT_GE(d.painter.tiles.size(), 2u);
+        EXPECT_EQ(d.painter.tiles.back().cell, c.cell);
         EXPECT_EQ(d.s.cells.at(c.cell.column, c.cell.row), kPart);
         EXPECT_TRUE(sameRing(d.s.cells, CellGrid{}));  // the drag never reaches the ring
     }

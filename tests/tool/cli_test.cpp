@@ -208,6 +208,25 @@ TEST_F(Cli, RenderWithASizeWritesAPngThatFitsWhateverTheOutputsName) {
     EXPECT_EQ(pngSize(readBytes(path("full.png"))), std::make_pair(360, 240));
 }
 
+// As a thumbnailer does it: it makes the output file, holds it open, runs the command and reads the
+// picture back through the descriptor it holds.
+TEST_F(Cli, RenderWithASizeFillsTheFileItsCallerHoldsOpen) {
+    writeBytes(path("s.LVX"), stageFile(cellsWith({{0, 0, part::kEntrance}})));
+    std::string made = path("tumbler-XXXXXX");
+    const int held = ::mkstemp(made.data());
+    ASSERT_GE(held, 0);
+
+    const CommandOutput output = run({"render", "--size", "128", path("s.LVX"), "-o", made});
+
+    EXPECT_EQ(output.status, 0) << output.err;
+    Bytes seen(1 << 16);
+    const ssize_t got = ::pread(held, seen.data(), seen.size(), 0);
+    seen.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    EXPECT_EQ(pngSize(seen), std::make_pair(128, 85));
+    EXPECT_EQ(seen, readBytes(made));
+    ::close(held);
+}
+
 TEST_F(Cli, OutputLostOnAFullDiskIsSaidWithItsOwnErrorAndStopsThePack) {
     const std::string fullDisk = "/dev/full";
     if (!std::filesystem::is_character_file(fullDisk)) GTEST_SKIP() << "no " << fullDisk;

@@ -1,0 +1,92 @@
+#include "platform/filerewrite.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "../../support/filebytes.h"
+#include "../../support/scratchfolder.h"
+#include "platform/ioerror.h"
+
+namespace quorl {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const Bytes kNew = {'n', 'e', 'w'};
+const Bytes kOld = {'o', 'l', 'd', ' ', 'l', 'o', 'n', 'g', 'e', 'r'};
+
+// What a thumbnailer sees: the file it made and holds open, read back through its own descriptor.
+Bytes readThrough(int fd) {
+    Bytes content(64);
+    const ssize_t got = ::pread(fd, content.data(), content.size(), 0);
+    content.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return content;
+}
+
+TEST(FileRewrite, AnExistingFileIsWrittenInPlaceForTheOneHoldingItOpen) {
+    ScratchFolder folder("filerewrite_test");
+    const std::string path = folder.path() + "/thumbnail-XXXXXX";
+    std::string made = path;
+    const int held = ::mkstemp(made.data());
+    ASSERT_GE(held, 0);
+    writeAll(made, kOld);
+    struct stat before {};
+    ASSERT_EQ(::fstat(held, &before), 0);
+
+    rewriteFile(made, kNew);
+
+    EXPECT_EQ(readThrough(held), kNew);  // no longer tail of the old content either
+    struct stat after {};
+    ASSERT_EQ(::stat(made.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);  // mkstemp's 0600 stays
+    ::close(held);
+}
+
+TEST(FileRewrite, ANewFileTakesTheUmasksMode) {
+    ScratchFolder folder("filerewrite_test");
+    const std::string path = folder.path() + "/new.png";
+    const mode_t old = ::umask(027);
+    rewriteFile(path, kNew);
+    ::umask(old);
+    EXPECT_EQ(readAll(path), kNew);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(FileRewrite, NeverWritesThroughALinkNorIntoAnythingButARegularFile) {
+    ScratchFolder folder("filerewrite_test");
+    const std::string target = folder.path() + "/target";
+    const std::string name = folder.path() + "/out";
+    struct Row {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Row rows[] = {
+        {"link to a file", [&] { std::filesystem::create_symlink(target, name); }},
+        {"link to nothing",
+         [&] { std::filesystem::create_symlink(folder.path() + "/gone", name); }},
+        {"folder", [&] { std::filesystem::create_directory(name); }},
+        {"named pipe without a reader", [&] { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeAll(target, kOld);
+        row.make();
+        EXPECT_THROW(rewriteFile(name, kNew), IoError);
+        EXPECT_EQ(readAll(target), kOld);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() + "/gone"));
+        std::filesystem::remove(name);
+    }
+}
+
+}  // namespace
+}  // namespace quorl
