@@ -2,7 +2,9 @@
 // the same run, so that the cost of the tool shows as a ratio to merely reading the files. Both
 // run as processes, start-up included, as a script would run them; the in-process check shows
 // how much of that is start-up. Then check, info and a thumbnail of one stage whose author name is
-// 100 MB of a sparse file, with the process's peak resident memory.
+// 100 MB of a sparse file, with the process's peak resident memory. Last, the contact sheet of the
+// pack, as a process, with that process's peak resident memory (target: under 10 s and 200 MB),
+// at the default size and at a size whose sheet comes near the cap on its pixels.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -70,8 +72,9 @@ const Pack& pack() {
     return instance;
 }
 
-// Runs a program with its output to /dev/null and waits; the exit status.
-int runQuietly(std::vector<std::string> arguments) {
+// Runs a program with its output to /dev/null and waits; the exit status, and in `usage` what the
+// program used.
+int runQuietly(std::vector<std::string> arguments, rusage* usage = nullptr) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
@@ -81,7 +84,9 @@ int runQuietly(std::vector<std::string> arguments) {
     pid_t pid = 0;
     int status = -1;
     if (posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
-        ::waitpid(pid, &status, 0);
+        rusage used{};
+        ::wait4(pid, &status, 0, &used);
+        if (usage != nullptr) *usage = used;
     }
     posix_spawn_file_actions_destroy(&files);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -199,6 +204,32 @@ void BM_ThumbnailHugeName(benchmark::State& state) {
     reportPeakMemory(state);
 }
 BENCHMARK(BM_ThumbnailHugeName)->Unit(benchmark::kMillisecond);
+
+void runSheet(benchmark::State& state, const std::string& size) {
+    const std::string out = newScratchFolder();
+    rusage usage{};
+    for (auto _ : state) {
+        if (runQuietly({QUORL_STAGE_TOOL, "sheet", pack().folder(), "-o", out + "/sheet.png",
+                        "--size", size},
+                       &usage) != 0) {
+            state.SkipWithError("the sheet was not written");
+        }
+    }
+    std::filesystem::remove_all(out);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// 1512 x 18274 pixels.
+void BM_SheetPack(benchmark::State& state) {
+    runSheet(state, "180");
+}
+BENCHMARK(BM_SheetPack)->Unit(benchmark::kMillisecond);
+
+// 1832 x 21524 pixels, 39.4 million: the most memory a sheet takes is about this.
+void BM_SheetPackNearTheCap(benchmark::State& state) {
+    runSheet(state, "220");
+}
+BENCHMARK(BM_SheetPackNearTheCap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorl

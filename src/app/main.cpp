@@ -15,6 +15,8 @@
 #include "platform/gamefoldersetting.h"
 #include "platform/handoverclient.h"
 #include "platform/handoverserver.h"
+#include "platform/programarguments.h"
+#include "platform/qtpath.h"
 #include "platform/runtime.h"
 #include "platform/statefolder.h"
 
@@ -29,7 +31,9 @@ void say(const QString& text) {
 
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (const std::string& argument : quorl::programArguments(argc, argv)) {
+        arguments << quorl::qtPath(argument);
+    }
     return arguments;
 }
 
@@ -104,6 +108,13 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
         QMetaObject::invokeMethod(
             &handover, [&handover, &socket] { handover.listen(socket); }, Qt::QueuedConnection);
     }
+    // Where the game installs may hold many folders: it is looked for there once the window is up.
+    QMetaObject::invokeMethod(
+        &window,
+        [&window] {
+            window.lookForTheInstalledGame(quorl::gameSystemRoot(), quorl::rememberGameFolder);
+        },
+        Qt::QueuedConnection);
     window.keepRecoveryCopies(quorl::editorStateFolder());
     if (file) window.openStageFile(QString::fromStdString(absolutePath(*file)));
     const int result = QCoreApplication::exec();

@@ -75,6 +75,12 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // A second start's request, answered at once: the window comes to the front and opens the
     // file it names through openStageFile.
     HandoverReply takeHandover(const HandoverRequest& request);
+    // Where no game folder is named and none was found at start-up, looks once for the game where
+    // its installer put it on the system at systemRoot (under Wine: in the prefix's drive_c); the
+    // folder found is the game folder from then on, handed to remember as the one the user names
+    // is. Run once the window is up: it reads folders.
+    void lookForTheInstalledGame(const std::string& systemRoot,
+                                 const std::function<bool(const std::string&)>& remember);
     void bringToFront();
 
     // Controls.
@@ -163,6 +169,9 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void addShortcuts();
     void createGameDialogs();
     GameLocation lookForTheGame();
+    // The game at location for the rest of the run; its hints and the log start with `found` when
+    // it is given.
+    GameLocation takeGameLocation(GameLocation location, const std::string& found = {});
     void updateCommandButtons();
     void startGameCommand(const GameCommand& command);
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);
@@ -199,6 +208,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     const std::string mProgramFolder;
     const std::string mNamedGameFolder;
     std::string mGameExecutable;  // under the name it really has; empty when it cannot be played
+    QStringList mPlayHints;  // the play buttons' own tool tips, before anything said of the game
+    bool mInstalledGameWanted = false;  // no folder named, no game found: look where it installs
     DetachedProcessStarter mDetachedStarter;
     ProcessStarter* mStarter = &mDetachedStarter;
     EditorState mState;

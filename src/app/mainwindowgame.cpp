@@ -1,9 +1,11 @@
 // Playing the stage in the game, playing another stage file or a replay.
 #include <QScopeGuard>
+#include <array>
 #include <iostream>
 
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
+#include "edit/session.h"
 #include "game/gamecheck.h"
 #include "game/gamefolder.h"
 #include "game/gamelaunch.h"
@@ -31,19 +33,49 @@ void TMEdit::createGameDialogs() {
 }
 
 GameLocation TMEdit::lookForTheGame() {
-    GameLocation location = locateGame(mNamedGameFolder, mProgramFolder, gameSystemRoot());
+    mPlayHints = {test->toolTip(), BitBtn2->toolTip(), BitBtn3->toolTip()};
+    GameLocation location =
+        takeGameLocation(locateGame(mNamedGameFolder, mProgramFolder, gameSystemRoot()));
+    mInstalledGameWanted = mNamedGameFolder.empty() && !location.game;
+    return location;
+}
+
+GameLocation TMEdit::takeGameLocation(GameLocation location, const std::string& found) {
     const auto& game = location.game;
     mGameExecutable = game && game->playable() ? game->executable : "";
-    if (game && game->playable()) return location;
-    // A game that is missing, or here but cannot start, says why where the user looks and once in
-    // the log.
-    const std::string why =
-        game ? startProblemText(game->problem, game->format) : gameMissingText(location.folder);
-    for (QPushButton* button : {test, BitBtn2, BitBtn3}) {
-        button->setToolTip(button->toolTip() + '\n' + QString::fromStdString(why));
+    // Where the game was found, when it was looked for, and why a game that is missing, or here
+    // but cannot start, does not play: said where the user looks and once in the log.
+    std::vector<std::string> said;
+    if (!found.empty()) said.push_back(found);
+    if (!game || !game->playable()) {
+        said.push_back(game ? startProblemText(game->problem, game->format)
+                            : gameMissingText(location.folder));
     }
-    std::cerr << why << std::endl;
+    const std::array<QPushButton*, 3> buttons = {test, BitBtn2, BitBtn3};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QString hint = mPlayHints[qsizetype(i)];
+        for (const std::string& line : said) hint += '\n' + QString::fromStdString(line);
+        buttons[i]->setToolTip(hint);
+    }
+    for (const std::string& line : said) std::cerr << line << std::endl;
     return location;
+}
+
+void TMEdit::lookForTheInstalledGame(const std::string& systemRoot,
+                                     const std::function<bool(const std::string&)>& remember) {
+    if (!mInstalledGameWanted) return;
+    mInstalledGameWanted = false;
+    const auto folder = findInstalledGame(systemRoot);
+    if (!folder) return;
+    // The hints said at start-up where to put the game: they say now where it is.
+    const GameLocation location = takeGameLocation(locateGame(*folder, mProgramFolder, systemRoot),
+                                                   "ゲームを Wine の中で見つけました：" + *folder);
+    takeFoundGame(mState, location.folder, !mGameExecutable.empty());
+    updateCommandButtons();
+    if (!remember(*folder)) {
+        std::cerr << "quorl-editor: the settings could not be written; the game folder " << *folder
+                  << " is not remembered" << std::endl;
+    }
 }
 
 void TMEdit::startGameCommand(const GameCommand& command) {

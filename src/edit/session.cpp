@@ -14,6 +14,11 @@ void startSession(EditorState& s, const std::string& stageFolder, bool gameAvail
     s.gameAvailable = gameAvailable;
 }
 
+void takeFoundGame(EditorState& s, const std::string& gameFolder, bool playable) {
+    s.gameAvailable = playable;
+    if (!s.hasStageFile && !s.modified) s.stageFolder = gameFolder;
+}
+
 void takeLoadedStage(EditorState& s, const LoadedStage& loaded, const std::string& path) {
     s.cells = loaded.cells;
     s.modified = false;

@@ -14,6 +14,11 @@ namespace quorl {
 // Start-up: an empty grid, code 0 current, the first stage folder, and whether the game plays.
 void startSession(EditorState& s, const std::string& stageFolder, bool gameAvailable);
 
+// A game found after start-up, in gameFolder: it plays from now on when it can, and a session
+// still untouched (no file, nothing changed) has its dialogs start in that folder, as the next
+// start, which finds the game there, has.
+void takeFoundGame(EditorState& s, const std::string& gameFolder, bool playable);
+
 // A stage read from the file at path replaces the edited one: its cells, the file's folder and
 // name, unmodified, code 0 current, and painting held off until the pointer has moved.
 void takeLoadedStage(EditorState& s, const LoadedStage& loaded, const std::string& path);

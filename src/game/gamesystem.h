@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,20 @@ namespace quorl {
 // How this system runs the Windows game; each system has its own file (src/game/<system>/).
 
 // The root of the system the game runs on, whose folders are searched for what the game needs
-// beside its own folder: the Wine prefix here ($WINEPREFIX, or ~/.wine).
+// beside its own folder: the Wine prefix here ($WINEPREFIX, or ~/.wine). Windows names its own
+// system folders, and has none.
 std::string gameSystemRoot();
 
 // The folders under systemRoot, each ending in '/', where the game itself would look for its
-// library when it is not beside the game, for a game of this format.
+// library when it is not beside the game, for a game of this format: the prefix's system32 (and
+// syswow64 for a 32-bit game) here; on Windows GetSystemWow64DirectoryW for a 32-bit game on a
+// 64-bit Windows, GetSystemDirectoryW otherwise.
 std::vector<std::string> systemLibraryFolders(const std::string& systemRoot,
                                               ExecutableFormat format);
+
+// The folder, ending in '/', where the game's own installer put it on this system, when it is found
+// there within a few milliseconds: in the Wine prefix's drive_c here.
+std::optional<std::string> findInstalledGame(const std::string& systemRoot);
 
 // What keeps a game of this format from starting on this system.
 StartProblem startProblem(ExecutableFormat format);

@@ -7,7 +7,8 @@
 
 namespace quorl {
 
-// Author names are stored in code page 932; the window shows and edits them as UTF-8.
+// Author names are stored in code page 932; the window shows and edits them as UTF-8. The table is
+// the one Windows converts with, on every system, since the game writes names with it.
 
 // Decodes code page 932 bytes for display; each byte that is not valid code page 932 decodes to
 // U+FFFD. Never throws for any input.

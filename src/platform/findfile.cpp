@@ -19,20 +19,27 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 // As findFileIgnoringCase, with the first `exact` bytes of the name matched as they stand.
 std::optional<std::string> findFile(const std::string& folder, const std::string& name,
                                     std::size_t exact) {
-    if (FileIsThere(folder + name)) return folder + name;
     const std::string_view head = std::string_view(name).substr(0, exact);
     const std::string_view tail = std::string_view(name).substr(head.size());
-    // A folder that cannot be listed, or stops listing half-way, hides what it did not show.
-    // The listing is in byte order, so the first match is the one to take.
-    for (const FolderEntry& entry : listFolder(folder).entries) {
+    // Taken from the listing, so that the name is the one the file has even where the system
+    // itself ignores case; the listing is in byte order, so the first match is the one to take.
+    const FolderListing listing = listFolder(folder);
+    std::optional<std::string> found;
+    for (const FolderEntry& entry : listing.entries) {
         const std::string& candidate = entry.name;
-        if (candidate.starts_with(head) &&
-            sameIgnoringCase(std::string_view(candidate).substr(head.size()), tail) &&
-            FileIsThere(folder + candidate)) {
-            return folder + candidate;
+        const bool same = candidate == name;
+        if (!same && (found || !candidate.starts_with(head) ||
+                      !sameIgnoringCase(std::string_view(candidate).substr(head.size()), tail))) {
+            continue;
         }
+        if (!FileIsThere(folder + candidate)) continue;
+        if (same) return folder + name;  // the exact name wins
+        found = folder + candidate;
     }
-    return std::nullopt;
+    // A folder that cannot be listed, or stops listing half-way, hides what it did not show; the
+    // exact name may still be there.
+    if (listing.error && FileIsThere(folder + name)) return folder + name;
+    return found;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace quorl {
 
 // The game folder the user named, kept in the user's settings
-// ($XDG_CONFIG_HOME/quorl-editor/quorl-editor.conf, [game] folder=...). Read and written without
+// (usersettings.h; [game] folder=...). Read and written without
 // Qt's application object, before Qt starts.
 
 // The remembered folder, ending in '/'; empty when none is remembered.

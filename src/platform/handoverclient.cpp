@@ -1,12 +1,12 @@
 #include "platform/handoverclient.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
 #include <algorithm>
 
 #include "platform/peeruser.h"
+#include "platform/qtpath.h"
 
 namespace quorl {
 namespace {
@@ -37,8 +37,7 @@ HandoverResult handOver(const std::string& socketPath, const HandoverRequest& re
     timed.answerBefore = handoverClock() + patience.count();
     const QDeadlineTimer deadline(patience);
     QLocalSocket socket;
-    if (!connectBefore(socket, QFile::decodeName(QByteArray::fromStdString(socketPath)),
-                       deadline) ||
+    if (!connectBefore(socket, qtPath(socketPath), deadline) ||
         !peerIsSameUser(socket.socketDescriptor())) {
         return noAnswer;
     }

@@ -1,11 +1,11 @@
 #include "platform/handoverserver.h"
 
-#include <QFile>
 #include <QLocalSocket>
 #include <memory>
 #include <utility>
 
 #include "platform/peeruser.h"
+#include "platform/qtpath.h"
 
 namespace quorl {
 
@@ -16,7 +16,7 @@ HandoverServer::HandoverServer(Handler handler, QObject* parent)
 }
 
 bool HandoverServer::listen(const std::string& socketPath) {
-    const QString name = QFile::decodeName(QByteArray::fromStdString(socketPath));
+    const QString name = qtPath(socketPath);
     QLocalServer::removeServer(name);
     return mServer.listen(name);
 }

@@ -11,9 +11,17 @@ class IoError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 
     static IoError readPastEnd();
+    static IoError notFound();
+    static IoError accessDenied();
+    static IoError diskFull();
+    // Any other failure, by its number.
+    static IoError numbered(int error);
     // Maps an errno value to the user's text: not found, access denied, disk full, or the number.
-    // Each system's file gives its own error numbers their place.
     static IoError fromErrno(int error);
+
+  private:
+    // The errno values that only this system has (a full quota on POSIX), or the number.
+    static IoError fromSystemErrno(int error);
 };
 
 }  // namespace quorl

@@ -11,6 +11,9 @@ struct ProcessCall {
     std::vector<std::string> arguments;
     std::string workingFolder;             // where it runs; empty: where the editor runs
     std::vector<std::string> environment;  // "NAME=value" entries that replace the editor's own
+    // Where the system hands a program one line rather than a list (Windows): exactly that line.
+    // Empty: the line is made from the program and its arguments, each quoted as it needs.
+    std::string commandLine;
 
     bool operator==(const ProcessCall&) const = default;
 };
@@ -23,10 +26,11 @@ class ProcessStarter {
     virtual void startDetached(const ProcessCall& call) = 0;
 };
 
-// The real start: a detached process whose parent is not the editor, so it leaves no zombie.
-// The program and its arguments reach it byte for byte; of the editor's descriptors it keeps
-// only the standard streams. A failed start, a working folder it cannot enter included, is not
-// reported; the game simply does not appear.
+// The real start, not waited for. Here a detached process whose parent is not the editor, so it
+// leaves no zombie; the program and its arguments reach it byte for byte, and of the editor's
+// descriptors it keeps only the standard streams. On Windows CreateProcessW with the call's line
+// as it stands, shown normally, inheriting no handle. A failed start, a working folder it cannot
+// enter included, is not reported; the game simply does not appear.
 class DetachedProcessStarter : public ProcessStarter {
   public:
     void startDetached(const ProcessCall& call) override;

@@ -15,7 +15,8 @@ struct InstanceLockAttempt;
 class SingleInstanceLock {
   public:
     // No lock when another process holds it or the lock file cannot be opened safely (a link
-    // planted in its place is refused, not followed).
+    // planted in its place is refused, not followed). On Windows the lock is the named mutex
+    // Local\<name>, and the folder plays no part.
     static InstanceLockAttempt tryAcquire(const std::string& folder,
                                           const std::string& name = kInstanceLockName);
 
@@ -42,7 +43,7 @@ struct InstanceLockAttempt {
 };
 
 // The per-user runtime folder, or the per-user application data folder (created) where the
-// system has no runtime folder.
+// system has no runtime folder; on Windows the latter, in which the hand-over's pipe is named.
 std::string instanceLockFolder();
 
 }  // namespace quorl

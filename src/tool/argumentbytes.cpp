@@ -44,9 +44,9 @@ std::string argumentBytes(const QString& text) {
     return bytes;
 }
 
-QStringList argumentTexts(int argc, const char* const* argv) {
+QStringList argumentTexts(const std::vector<std::string>& arguments) {
     QStringList texts;
-    for (int i = 0; i < argc; ++i) texts << argumentText(argv[i]);
+    for (const std::string& argument : arguments) texts << argumentText(argument);
     return texts;
 }
 

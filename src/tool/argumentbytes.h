@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorl {
 
@@ -13,6 +14,6 @@ namespace quorl {
 QString argumentText(std::string_view bytes);
 std::string argumentBytes(const QString& text);
 
-QStringList argumentTexts(int argc, const char* const* argv);
+QStringList argumentTexts(const std::vector<std::string>& arguments);
 
 }  // namespace quorl

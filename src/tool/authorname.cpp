@@ -1,5 +1,7 @@
 #include "tool/authorname.h"
 
+#include <optional>
+
 #include "platform/cp932.h"
 #include "tool/terminaltext.h"
 
@@ -10,6 +12,15 @@ constexpr std::size_t kPieceSize = 4096;
 
 bool startsACharacter(unsigned char byte) {
     return (byte & 0xC0) != 0x80;
+}
+
+// The code of a C1 control character (U+0080 to U+009F, which a terminal may obey) that text
+// starts with.
+std::optional<unsigned char> c1Control(std::string_view text) {
+    if (text.size() < 2 || static_cast<unsigned char>(text[0]) != 0xC2) return std::nullopt;
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second < 0x80 || second > 0x9F) return std::nullopt;
+    return second;
 }
 
 // Shows the name's characters until `limit` of them are shown; true when any were left over.
@@ -25,7 +36,8 @@ bool showCharacters(std::string_view cp932, std::size_t limit,
     decodeCp932(
         cp932,
         [&](std::string_view text) {
-            for (const char c : text) {
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                const char c = text[i];
                 const auto byte = static_cast<unsigned char>(c);
                 if (startsACharacter(byte)) {
                     if (count == limit) {
@@ -38,6 +50,9 @@ bool showCharacters(std::string_view cp932, std::size_t limit,
                     shown += "\\\\";
                 } else if (isControlByte(byte)) {
                     appendByteEscape(shown, byte);
+                } else if (const auto control = c1Control(text.substr(i))) {
+                    appendByteEscape(shown, *control);  // the stage file's byte: U+0080 is 0x80
+                    ++i;
                 } else {
                     shown += c;
                 }

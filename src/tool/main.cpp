@@ -1,15 +1,23 @@
 // quorl-stage: reads the command line and hands it to one of the commands; nothing else.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <array>
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <optional>
+#include <tuple>
 
 #include "platform/filesizesignal.h"
+#include "platform/programarguments.h"
+#include "platform/standardoutput.h"
 #include "tool/argumentbytes.h"
 #include "tool/checkcommand.h"
 #include "tool/exitstatus.h"
 #include "tool/infocommand.h"
 #include "tool/rendercommand.h"
+#include "tool/sheetcommand.h"
 #include "tool/terminaltext.h"
 #include "tool/thumbnailcommand.h"
 #include "tool/upgradecommand.h"
@@ -22,14 +30,18 @@ using PackCommand = int (*)(const std::vector<std::string>& paths, bool json, st
 using FileCommand = int (*)(const std::string& file, const std::string& output, std::ostream& err);
 using SizedCommand = int (*)(const std::string& file, const std::string& output, int maxSide,
                              std::ostream& err);
+using SheetCommand = int (*)(const std::vector<std::string>& paths, const std::string& output,
+                             const SheetOptions& options, std::ostream& err);
 
-// Each command takes either PATH... and --json, or FILE -o OUT; a sized one also --size N.
+// Each command takes either PATH... and --json, or FILE -o OUT; a sized one also --size N; the
+// sheet takes PATH... -o OUT with --columns N and --size N.
 struct Command {
     const char* name;
     const char* summary;
     PackCommand pack;
     FileCommand file;
     SizedCommand sized;
+    SheetCommand sheet = nullptr;
 };
 
 constexpr Command kCommands[] = {
@@ -47,6 +59,13 @@ constexpr Command kCommands[] = {
      "picture chosen by OUT's extension. With --size N, as file managers ask for a thumbnail:\n"
      "a PNG whatever OUT's name, scaled down to at most N pixels on its longer side.",
      nullptr, renderStage, renderThumbnail},
+    {"sheet",
+     "Draws a contact sheet of the stages: one PNG picture with each stage drawn as render\n"
+     "draws it, scaled down, in a grid in check's order, named below; a stage that breaks a\n"
+     "placement rule is framed, one that cannot be read is crossed out and named on standard\n"
+     "error. The caption says how many stages there are and how many break a rule.\n"
+     "Exit status 0: written; 2: a stage could not be read, or the sheet not written.",
+     nullptr, nullptr, nullptr, makeSheet},
     {"upgrade",
      "Writes the stage in the current format, as the editor saves it right after loading it;\n"
      "legacy layouts take the editor's start-up attributes.",
@@ -76,6 +95,19 @@ std::vector<std::string> bytesOf(const QStringList& texts) {
     return bytes;
 }
 
+// The number an option gives, at least `smallest`, or nullopt after saying what it takes.
+std::optional<int> numberOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                                int smallest, const char* what, const QString& command) {
+    bool isNumber = false;
+    const int number = parser.value(option).toInt(&isNumber);
+    if (isNumber && number >= smallest) return number;
+    fail(QStringLiteral("--%1 takes %2, %3 or more.")
+             .arg(option.names().constLast(), QString::fromLatin1(what))
+             .arg(smallest),
+         command);
+    return std::nullopt;
+}
+
 int runCommand(const Command& command, const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(command.summary));
@@ -84,19 +116,30 @@ int runCommand(const Command& command, const QStringList& arguments) {
                                   QStringLiteral("Print one JSON object per stage file."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The file to write."), QStringLiteral("OUT"));
-    const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("The longest side in pixels, for a thumbnail."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption size(
+        QStringLiteral("size"),
+        command.sheet ? QStringLiteral("Each stage's longest side in pixels, %1 or more "
+                                       "(default %2); never enlarged.")
+                            .arg(kSmallestSheetSize)
+                            .arg(kDefaultSheetSize)
+                      : QStringLiteral("The longest side in pixels, for a thumbnail."),
+        QStringLiteral("N"));
+    const QCommandLineOption columns(
+        QStringLiteral("columns"),
+        QStringLiteral("The most stages in a row (default %1).").arg(kDefaultSheetColumns),
+        QStringLiteral("N"));
     const QString name = QString::fromLatin1(command.name);
-    if (command.sized) parser.addOption(size);
-    if (command.pack) {
-        parser.addOption(json);
+    const bool takesPaths = command.pack || command.sheet;
+    if (command.sized || command.sheet) parser.addOption(size);
+    if (command.sheet) parser.addOption(columns);
+    if (command.pack) parser.addOption(json);
+    if (!command.pack) parser.addOption(output);
+    if (takesPaths) {
         parser.addPositionalArgument(
             QStringLiteral("PATH"),
             QStringLiteral("Stage files, or folders whose *.LVX files are taken at any depth."),
             QStringLiteral("PATH..."));
     } else {
-        parser.addOption(output);
         parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A stage file."));
     }
     if (!parser.parse(QStringList{QStringLiteral("quorl-stage")} + arguments)) {
@@ -104,34 +147,78 @@ int runCommand(const Command& command, const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         // Qt's usage line names the program only; this one names the command too.
-        const QString syntax =
-            QString::fromLatin1(command.pack ? "[--json] PATH..." : "FILE -o OUT") +
-            QString::fromLatin1(command.sized ? " [--size N]" : "");
-        std::cout << "Usage: quorl-stage " << command.name << ' ' << syntax.toStdString() << '\n'
+        const char* syntax = command.sheet   ? "PATH... -o OUT [--columns N] [--size N]"
+                             : command.pack  ? "[--json] PATH..."
+                             : command.sized ? "FILE -o OUT [--size N]"
+                                             : "FILE -o OUT";
+        std::cout << "Usage: quorl-stage " << command.name << ' ' << syntax << '\n'
                   << parser.helpText().section(QLatin1Char('\n'), 1).toStdString();
         return kExitAllHold;
     }
     const QStringList given = parser.positionalArguments();
-    if (command.pack) {
-        if (given.isEmpty()) return fail(QStringLiteral("name at least one PATH."), name);
-        return command.pack(bytesOf(given), parser.isSet(json), std::cout, std::cerr);
+    if (takesPaths && given.isEmpty()) return fail(QStringLiteral("name at least one PATH."), name);
+    if (command.pack) return command.pack(bytesOf(given), parser.isSet(json), std::cout, std::cerr);
+    if (!takesPaths && given.size() != 1) {
+        return fail(QStringLiteral("name exactly one FILE."), name);
     }
-    if (given.size() != 1) return fail(QStringLiteral("name exactly one FILE."), name);
     if (!parser.isSet(output)) return fail(QStringLiteral("name the output with -o OUT."), name);
-    if (command.sized && parser.isSet(size)) {
-        bool isNumber = false;
-        const int maxSide = parser.value(size).toInt(&isNumber);
-        if (!isNumber || maxSide < 1) {
-            return fail(QStringLiteral("--size takes a number of pixels, 1 or more."), name);
+    const std::string out = argumentBytes(parser.value(output));
+    if (command.sheet) {
+        SheetOptions options;
+        for (const auto& [option, value, smallest, what] :
+             {std::tuple{&size, &options.maxSide, kSmallestSheetSize, "a number of pixels"},
+              std::tuple{&columns, &options.columns, 1, "a number of stages"}}) {
+            if (!parser.isSet(*option)) continue;
+            const std::optional<int> number = numberOption(parser, *option, smallest, what, name);
+            if (!number) return kExitFailed;
+            *value = *number;
         }
-        return command.sized(argumentBytes(given[0]), argumentBytes(parser.value(output)), maxSide,
-                             std::cerr);
+        return command.sheet(bytesOf(given), out, options, std::cerr);
     }
-    return command.file(argumentBytes(given[0]), argumentBytes(parser.value(output)), std::cerr);
+    if (command.sized && parser.isSet(size)) {
+        const std::optional<int> maxSide =
+            numberOption(parser, size, 1, "a number of pixels", name);
+        if (!maxSide) return kExitFailed;
+        return command.sized(argumentBytes(given[0]), out, *maxSide, std::cerr);
+    }
+    return command.file(argumentBytes(given[0]), out, std::cerr);
 }
 
+const Command* commandNamed(const QString& name) {
+    for (const Command& command : kCommands) {
+        if (name == QString::fromLatin1(command.name)) return &command;
+    }
+    return nullptr;
+}
+
+// What Qt needs for the command, taking none of the tool's arguments: QtCore alone, or for the
+// sheet, whose names are drawn in fonts, a QGuiApplication on Qt's offscreen platform, which
+// needs no display whatever the environment names.
+class ToolApplication {
+  public:
+    ToolApplication(char* program, bool drawsText) : mArgv{program, mPlatform, mOffscreen} {
+        if (drawsText) {
+            mArgc = 3;
+            // Making the platform looks through the user's folders and warns of a runtime folder
+            // that the environment does not name; a picture needs none, so that is no news.
+            const QtMessageHandler before =
+                qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            mApplication = std::make_unique<QGuiApplication>(mArgc, mArgv.data());
+            qInstallMessageHandler(before);
+        } else {
+            mApplication = std::make_unique<QCoreApplication>(mArgc, mArgv.data());
+        }
+    }
+
+  private:
+    char mPlatform[10] = "-platform";
+    char mOffscreen[10] = "offscreen";
+    std::array<char*, 4> mArgv;
+    int mArgc = 1;
+    std::unique_ptr<QCoreApplication> mApplication;
+};
+
 int runTool(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorl-stage"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORL_VERSION));
 
@@ -142,27 +229,29 @@ int runTool(int argc, char** argv) {
     const QCommandLineOption help = addHelpOption(parser);
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("COMMAND"),
-                                 QStringLiteral("check, info, render or upgrade."));
+                                 QStringLiteral("check, info, render, sheet or upgrade."));
     // Everything from the command on is the command's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    if (!parser.parse(argumentTexts(argc, argv))) return fail(parser.errorText());
+    // The command is known before the application is made, which depends on it.
+    const bool parsed = parser.parse(argumentTexts(programArguments(argc, argv)));
+    QStringList rest = parsed ? parser.positionalArguments() : QStringList();
+    const Command* command = rest.isEmpty() ? nullptr : commandNamed(rest.first());
+    const ToolApplication application(argv[0], command != nullptr && command->sheet != nullptr);
+    if (!parsed) return fail(parser.errorText());
 
-    QStringList rest = parser.positionalArguments();
     if (rest.isEmpty()) {
         if (parser.isSet(version)) {
             std::cout << "quorl-stage " << QUORL_VERSION << '\n';
         } else if (parser.isSet(help)) {
             std::cout << parser.helpText().toStdString();
         } else {
-            return fail(QStringLiteral("name a command: check, info, render or upgrade."));
+            return fail(QStringLiteral("name a command: check, info, render, sheet or upgrade."));
         }
         return kExitAllHold;
     }
-    const QString name = rest.takeFirst();
-    for (const Command& command : kCommands) {
-        if (name == QString::fromLatin1(command.name)) return runCommand(command, rest);
-    }
-    return fail(QStringLiteral("unknown command '%1'.").arg(name));
+    if (command == nullptr) return fail(QStringLiteral("unknown command '%1'.").arg(rest.first()));
+    rest.removeFirst();
+    return runCommand(*command, rest);
 }
 
 }  // namespace
@@ -170,6 +259,7 @@ int runTool(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     quorl::ignoreFileSizeSignal();
+    quorl::writeUtf8Output();
     int status = quorl::kExitFailed;
     try {
         status = quorl::runTool(argc, argv);

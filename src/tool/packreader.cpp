@@ -8,6 +8,15 @@
 
 namespace quorl {
 
+PackStage readPackEntry(const PackEntry& entry, std::size_t nameBytes) {
+    if (entry.error) return {std::nullopt, *entry.error};
+    try {
+        return {readStageFile(entry.path, CellGrid{}, nameBytes), {}};
+    } catch (const IoError& error) {
+        return {std::nullopt, error.what()};
+    }
+}
+
 bool readPack(const std::vector<std::string>& paths, bool json, std::size_t nameBytes,
               std::ostream& out, std::ostream& err,
               const std::function<void(std::ostream& out, const std::string& path,
@@ -23,14 +32,11 @@ bool readPack(const std::vector<std::string>& paths, bool json, std::size_t name
             }
             allRead = false;
         };
-        if (entry.error) {
-            fail(*entry.error);
+        const PackStage read = readPackEntry(entry, nameBytes);
+        if (read.stage) {
+            visit(fileOutput, entry.path, *read.stage);
         } else {
-            try {
-                visit(fileOutput, entry.path, readStageFile(entry.path, CellGrid{}, nameBytes));
-            } catch (const IoError& error) {
-                fail(error.what());
-            }
+            fail(read.error);
         }
         fileOutput.flush();
         if (!outputWritten(out, err, buffer.writeError())) return false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,16 @@
 #include "stage/stagefile.h"
 
 namespace quorl {
+
+struct PackEntry;
+
+// One entry of the pack read as a freshly started editor loads it (of its author name only the
+// first nameBytes bytes, see readStageFile), or why it could not be, in the editor's text.
+struct PackStage {
+    std::optional<LoadedStage> stage;
+    std::string error;
+};
+PackStage readPackEntry(const PackEntry& entry, std::size_t nameBytes);
 
 // Reads each stage of the pack as a freshly started editor loads it and hands it to `visit`, which
 // prints what it has to say to the stream it is given. Of each author name only the first

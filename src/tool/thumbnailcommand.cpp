@@ -1,11 +1,10 @@
 #include "tool/thumbnailcommand.h"
 
-#include <algorithm>
-
 #include "export/bitmapexport.h"
 #include "export/stagepicture.h"
 #include "tool/exitstatus.h"
 #include "tool/extension.h"
+#include "tool/picturefit.h"
 #include "tool/stageconversion.h"
 
 namespace quorl {
@@ -18,12 +17,7 @@ int renderThumbnail(const std::string& file, const std::string& output, int maxS
     }
     return convertStage(
         file, output, err, 0, [maxSide](const LoadedStage& stage, const std::string& out) {
-            QImage picture = stagePicture(stage.cells);
-            if (std::max(picture.width(), picture.height()) > maxSide) {
-                picture =
-                    picture.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            }
-            writeThumbnailFile(picture, out);
+            writeThumbnailFile(fittedPicture(stagePicture(stage.cells), maxSide), out);
         });
 }
 

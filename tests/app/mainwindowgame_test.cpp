@@ -73,7 +73,7 @@ class GameWindowTest : public ::testing::Test {
         ASSERT_EQ(window.state().fileName, name);
     }
     std::vector<RecordingStarter::Start> startsOf(const std::vector<std::string>& files) const {
-        return {{program.path + "QUORL.EXE", files, program.path, {}}};
+        return {{program.path + "QUORL.EXE", files, program.path, {}, {}}};
     }
 
     GameFolder program;
@@ -195,6 +195,96 @@ TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardErro
     }
 }
 
+// A game of this system that plays: written now, so newer than the version date.
+void plantPlayableGame(const std::string& folder) {
+    writeFile(folder + "QUORL.EXE", "#!/bin/sh\n", 0755);
+    writeFile(folder + "KBGM32.DLL", "");
+}
+
+// 他を試す starts the game in `game` (its folder, ending in '/') on the stage picked.
+void expectPlayAnotherStartsFrom(TMEdit& window, ScriptedDialogs& dialogs,
+                                 const RecordingStarter& starter, const std::string& game) {
+    dialogs.files = {QStringLiteral("/st/a.LVX")};
+    QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
+    const std::vector<RecordingStarter::Start> starts = {
+        {game + "QUORL.EXE", {"/st/a.LVX"}, game, {}, {}}};
+    EXPECT_EQ(starter.starts, starts);
+}
+
+TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBeside) {
+    ScratchFolder scratch("mainwindowgame_wine");
+    const std::string root = scratch.path() + "/";
+    const std::string beside = root + "beside/";
+    const std::string bare = root + "bare/";
+    const std::string named = root + "named/";
+    const std::string prefix = root + "prefix";
+    const std::string installed = prefix + "/drive_c/Program Files/Quorl/";
+    const std::string emptyPrefix = root + "empty-prefix";
+    for (const std::string& folder : {beside, installed}) plantPlayableGame(folder);
+    for (const std::string& folder : {bare, named}) std::filesystem::create_directory(folder);
+    const std::string found = "ゲームを Wine の中で見つけました：" + installed;
+    struct Row {
+        const char* name;
+        std::string named;
+        std::string program;
+        std::string prefix;
+        std::string game;  // the folder the game starts from; empty: none
+        bool remembered;
+        std::string hint;             // what the hints say of the game in the end; empty: nothing
+        bool touched = false;         // the stage changed before the look
+        bool settingsWritten = true;  // what remembering gives
+    };
+    // Where it was missing at start-up, the hints no longer say where to put it.
+    const Row rows[] = {
+        {"none named, none beside: the installed game", "", bare, prefix, installed, true, found},
+        {"the stage already changed keeps its folder", "", bare, prefix, installed, true, found,
+         true},
+        {"the settings not written: played all the same", "", bare, prefix, installed, true, found,
+         false, false},
+        {"a game beside the editor: none looked for", "", beside, prefix, beside, false, ""},
+        {"a folder named, though empty: none looked for", named, bare, prefix, "", false,
+         gameMissingText(named)},
+        {"nothing installed: still missing", "", bare, emptyPrefix, "", false,
+         gameMissingText(bare)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedDialogs dialogs;
+        RecordingStarter starter;
+        ::testing::internal::CaptureStderr();
+        TMEdit window(row.program, row.named, dialogs);
+        ::testing::internal::GetCapturedStderr();  // where to put a game missing at start-up
+        window.setProcessStarter(starter);
+        const std::string stageFolderBefore = window.state().stageFolder;
+        if (row.touched) window.state().modified = true;
+        std::vector<std::string> remembered;
+        const auto remember = [&](const std::string& folder) {
+            remembered.push_back(folder);
+            return row.settingsWritten;
+        };
+        ::testing::internal::CaptureStderr();
+        window.lookForTheInstalledGame(row.prefix, remember);
+        window.lookForTheInstalledGame(row.prefix, remember);  // once is all
+        const std::string said = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(remembered, row.remembered ? std::vector{installed} : std::vector<std::string>{});
+        const std::string notWritten =
+            "quorl-editor: the settings could not be written; the game "
+            "folder " +
+            installed + " is not remembered\n";
+        EXPECT_EQ(said,
+                  (row.remembered ? found + "\n" : "") + (row.settingsWritten ? "" : notWritten));
+        EXPECT_EQ(window.BitBtn2->toolTip(),
+                  QString::fromUtf8("面を選んでプレイします。") +
+                      (row.hint.empty() ? QString() : '\n' + QString::fromStdString(row.hint)));
+        EXPECT_EQ(window.state().stageFolder,
+                  row.remembered && !row.touched ? installed : stageFolderBefore);
+        ASSERT_EQ(window.BitBtn2->isEnabled(), !row.game.empty());
+        if (row.game.empty()) continue;
+        expectPlayAnotherStartsFrom(window, dialogs, starter, row.game);
+    }
+}
+
 // Judges the user's rights to folders by the real user, as access() does, for one scope; root
 // may write anywhere, so a test run as root looks as nobody.
 class ScopedRealUser {
@@ -225,10 +315,7 @@ TEST(GameWindowFolders, TheUsersGameFolderPlaysTheProgramFoldersPart) {
     const std::string bare = root + "bare/";
     const std::string shut = root + "shut/";
     const std::string home = root + "home/";
-    for (const std::string& folder : {withGame, program}) {
-        writeFile(folder + "QUORL.EXE", "#!/bin/sh\n", 0755);
-        writeFile(folder + "KBGM32.DLL", "");
-    }
+    for (const std::string& folder : {withGame, program}) plantPlayableGame(folder);
     for (const std::string& folder : {bare, shut, home}) std::filesystem::create_directory(folder);
     ::chmod(shut.c_str(), 0555);
     const ScopedEnv homeEnv("HOME", home.c_str());
@@ -259,11 +346,7 @@ TEST(GameWindowFolders, TheUsersGameFolderPlaysTheProgramFoldersPart) {
         EXPECT_EQ(window.state().stageFolder, row.stageFolder);
         ASSERT_EQ(window.BitBtn2->isEnabled(), !row.game.empty());
         if (row.game.empty()) continue;
-        dialogs.files = {QStringLiteral("/st/a.LVX")};
-        QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
-        const std::vector<RecordingStarter::Start> starts = {
-            {row.game + "QUORL.EXE", {"/st/a.LVX"}, row.game, {}}};
-        EXPECT_EQ(starter.starts, starts);
+        expectPlayAnotherStartsFrom(window, dialogs, starter, row.game);
     }
 }
 

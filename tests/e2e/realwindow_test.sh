@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built editor on a private X server as a user starts it and checks its window, the
-# black map view at start, the single-instance rule and the recovery of a session killed with
-# unsaved work: realwindow_test.sh PATH_TO_EDITOR
+# black map view at start, the single-instance rule, the recovery of a session killed with unsaved
+# work and the game found under Wine: realwindow_test.sh PATH_TO_EDITOR
 set -euo pipefail
 
 editor=$(realpath "$1")
@@ -224,5 +224,24 @@ done
 (cd "$work" && second_start -- empty.LVX)
 check_black_map "$window"
 [[ $(main_windows | wc -l) == 1 ]] || fail "a second window appeared: $(main_windows)"
+
+# (j) with no game folder named and no game beside it, the game that its installer put under Wine
+# is found once the window is up, and remembered as --game-folder remembers a folder.
+kill -KILL "${editor_pids[-1]}"
+wait "${editor_pids[-1]}" 2>/dev/null || true
+rm -f "$copy"
+installed=$work/prefix/drive_c/Games/Quorl/
+mkdir -p "$installed"
+printf '#!/bin/sh\n' >"$installed/QUORL.EXE"
+: >"$installed/KBGM32.DLL"
+WINEPREFIX=$work/prefix start_editor
+window_of "${editor_pids[-1]}" >/dev/null
+settings=$HOME/.config/quorl-editor/quorl-editor.conf
+for _ in $(seq 100); do
+    grep -qxF "folder=$installed" "$settings" 2>/dev/null && break
+    sleep 0.2
+done
+grep -qxF "folder=$installed" "$settings" 2>/dev/null ||
+    fail "the game installed under Wine was not found and remembered: $(cat "$settings" 2>&1)"
 
 echo "realwindow_test: ok (display $DISPLAY)"

@@ -73,5 +73,33 @@ TEST_F(RecoveryStoreTest, WhatCannotBeReadAsACopyIsDamagedAndSetAside) {
     }
 }
 
+TEST_F(RecoveryStoreTest, MovingACopyNeverReplacesOneAlreadyThere) {
+    const RecoveryStore later{folder, RecoveryStore::kLaterCopyName};
+    RecoveryCopy first;
+    first.fileName = "first.LVX";
+    RecoveryCopy second;
+    second.fileName = "second.LVX";
+    struct Row {
+        const char* name;
+        bool otherThere;
+        RecoveryStore::Found leftHere;
+        std::string fileThere;
+    };
+    const Row rows[] = {
+        {"the name is free", false, RecoveryStore::Found::nothing, "first.LVX"},
+        {"a copy has the name", true, RecoveryStore::Found::copy, "second.LVX"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        later.remove();
+        store.write(first);
+        if (row.otherThere) later.write(second);
+        store.moveTo(later);
+        EXPECT_EQ(store.read().found, row.leftHere);
+        ASSERT_EQ(later.read().found, RecoveryStore::Found::copy);
+        EXPECT_EQ(later.read().copy->fileName, row.fileThere);
+    }
+}
+
 }  // namespace
 }  // namespace quorl

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/scratchfolder.h"
+#include <QTemporaryDir>
+
 #include "../support/winefixtures.h"
 
 namespace quorl {
@@ -43,14 +44,15 @@ TEST(ExecutableFormat, ComesFromTheMzAndPeHeaders) {
         {"not MZ: lower case", "mz" + pe64.substr(2), ExecutableFormat::native},
         {"empty", "", ExecutableFormat::native},
     };
-    ScratchFolder scratch("executableformat_test");
+    const QTemporaryDir scratch;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::string path = scratch.path() + "/game.exe";
+        const std::string path = scratch.path().toStdString() + "/game.exe";
         writeFile(path, row.bytes);
         EXPECT_EQ(executableFormat(path), row.format);
     }
-    EXPECT_EQ(executableFormat(scratch.path() + "/none.exe"), ExecutableFormat::native);
+    EXPECT_EQ(executableFormat(scratch.path().toStdString() + "/none.exe"),
+              ExecutableFormat::native);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ expect_options_in_page() {
         grep -qF -- "${option//-/\\-}" <<<"$tags" || fail "$program.1 does not describe $option"
     done
 }
-expect_options_in_page quorl-stage check info render upgrade
+expect_options_in_page quorl-stage check info render sheet upgrade
 
 # The validators come with the packaging tools (tools/install-deps.sh --ci); CI has them.
 run_validator() {

@@ -41,7 +41,7 @@ TEST(Cp932, EachInvalidByteDecodesToOneReplacement) {
         std::string cp932, utf8;
     };
     for (const Case& c : {
-             Case{"\x80", kReplacement},
+             Case{"\xA0", kReplacement},
              Case{"a\xFF"
                   "b",
                   "a" + kReplacement + "b"},
@@ -57,6 +57,51 @@ TEST(Cp932, EachInvalidByteDecodesToOneReplacement) {
     }
 }
 
+// The game writes names with Windows' table, so it decides wherever another table differs.
+TEST(Cp932, WindowsTableDecidesWhereOthersDiffer) {
+    struct Row {
+        const char* name;
+        std::string utf8;
+        std::optional<std::string> cp932;  // none: Windows refuses the character
+        bool readsBack;                    // the bytes decode to the character again
+    };
+    const Row rows[] = {
+        {"byte 0x80 is U+0080", "\xC2\x80", "\x80", true},
+        {"U+0080 amid text",
+         "a\xC2\x80"
+         "b\xE3\x81\x82",
+         "a\x80"
+         "b\x82\xA0",
+         true},
+        {"private use U+F8F0 is 0xA0, read back as invalid", "\xEF\xA3\xB0", "\xA0", false},
+        {"private use U+F8F3 is 0xFF, read back as invalid", "\xEF\xA3\xB3", "\xFF", false},
+        {"cent sign U+00A2", "\xC2\xA2", std::nullopt, false},
+        {"pound sign U+00A3", "\xC2\xA3", std::nullopt, false},
+        {"yen sign U+00A5", "\xC2\xA5", std::nullopt, false},
+        {"not sign U+00AC", "\xC2\xAC", std::nullopt, false},
+        {"em dash U+2014", "\xE2\x80\x94", std::nullopt, false},
+        {"double vertical line U+2016", "\xE2\x80\x96", std::nullopt, false},
+        {"overline U+203E", "\xE2\x80\xBE", std::nullopt, false},
+        {"minus sign U+2212", "\xE2\x88\x92", std::nullopt, false},
+        {"wave dash U+301C", "\xE3\x80\x9C", std::nullopt, false},
+        {"a refused character spoils the text",
+         "ab\xE2\x88\x92"
+         "cd",
+         std::nullopt, false},
+        // Their full-width forms are what the bytes stand for.
+        {"full-width minus U+FF0D", "\xEF\xBC\x8D", "\x81\x7C", true},
+        {"full-width tilde U+FF5E", "\xEF\xBD\x9E", "\x81\x60", true},
+        {"horizontal bar U+2015", "\xE2\x80\x95", "\x81\x5C", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(encodeCp932(row.utf8), row.cp932);
+        if (row.cp932) {
+            EXPECT_EQ(decodeCp932(*row.cp932) == row.utf8, row.readsBack);
+        }
+    }
+}
+
 TEST(Cp932, LongTextConvertsWhole) {
     // Longer than any conversion buffer, with a bad byte in the middle.
     std::string cp932, utf8;
@@ -65,7 +110,7 @@ TEST(Cp932, LongTextConvertsWhole) {
         utf8 += "あx";
     }
     EXPECT_EQ(encodeCp932(utf8), cp932);
-    cp932[1502] = '\x80';
+    cp932[1502] = '\xFF';
     utf8.replace(2003, 1, kReplacement);
     EXPECT_EQ(decodeCp932(cp932), utf8);
 }

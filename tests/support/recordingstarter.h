@@ -13,6 +13,7 @@ inline void PrintTo(const ProcessCall& call, std::ostream* os) {
     for (const std::string& argument : call.arguments) *os << " [" << argument << "]";
     *os << " in [" << call.workingFolder << "]";
     for (const std::string& entry : call.environment) *os << " " << entry;
+    if (!call.commandLine.empty()) *os << " line [" << call.commandLine << "]";
 }
 
 // Records every start instead of starting anything.

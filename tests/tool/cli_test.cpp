@@ -72,6 +72,11 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
         stageFile(cellsWith({{0, 0, part::kEntrance}, {1, 0, part::kExit}, {2, 0, part::kKey}})));
     const std::string fullDisk = "/dev/full";  // a device that takes no byte, as a full disk
     const std::string notWritten = "quorl-stage: standard output: ディスクがいっぱいです\n";
+    // At full size, 420 stages (the same one named again and again) make more pixels than a
+    // sheet may have.
+    std::vector<std::string> tooBigASheet = {"sheet", "-o",        path("g.png"), "--size",
+                                             "360",   "--columns", "10"};
+    tooBigASheet.insert(tooBigASheet.end(), 420, path("s.LVX"));
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
@@ -136,6 +141,51 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
          2,
          "",
          "quorl-stage: Unknown option 'size'"},
+        {"sheet help",
+         {"sheet", "--help"},
+         0,
+         "Usage: quorl-stage sheet PATH... -o OUT [--columns N] [--size N]\n",
+         ""},
+        // On Qt's offscreen platform, whatever the environment lacks: nothing said.
+        {"sheet written", {"sheet", path("good.LVX"), "-o", path("g.png")}, 0, "", ""},
+        {"sheet without a path",
+         {"sheet", "-o", path("g.png")},
+         2,
+         "",
+         "quorl-stage: name at least"},
+        {"sheet without -o", {"sheet", path("s.LVX")}, 2, "", "quorl-stage: name the output"},
+        {"sheet of no columns",
+         {"sheet", path("s.LVX"), "-o", path("g.png"), "--columns", "0"},
+         2,
+         "",
+         "quorl-stage: --columns takes a number of stages, 1 or more.\n"},
+        {"sheet of too small a size",
+         {"sheet", path("s.LVX"), "-o", path("g.png"), "--size", "31"},
+         2,
+         "",
+         "quorl-stage: --size takes a number of pixels, 32 or more.\n"},
+        {"sheet of a size that is no number",
+         {"sheet", path("s.LVX"), "-o", path("g.png"), "--size", "big"},
+         2,
+         "",
+         "quorl-stage: --size takes a number of pixels"},
+        {"sheet as a BMP",
+         {"sheet", path("s.LVX"), "-o", path("g.bmp")},
+         2,
+         "",
+         "quorl-stage: " + path("g.bmp") + ": the sheet is written as a PNG picture"},
+        {"sheet takes no --json",
+         {"sheet", "--json", path("s.LVX"), "-o", path("g.png")},
+         2,
+         "",
+         "quorl-stage: Unknown option 'json'"},
+        {"sheet past the cap", tooBigASheet, 2, "",
+         "quorl-stage: " + path("g.png") + ": the sheet would be 3688 x 11196 pixels"},
+        {"sheet of a missing file",
+         {"sheet", path("gone.LVX"), "-o", path("g.png")},
+         2,
+         "",
+         "quorl-stage: " + path("gone.LVX") + ": ファイルが見つかりません\n"},
         {"missing file",
          {"info", path("gone.LVX")},
          2,

@@ -39,8 +39,8 @@ TEST(InfoCommand, JsonFieldsForEachLayout) {
                                       {4, 5, 45}});
     const Case cases[] = {
         {"current, centred, a name with a byte that does not decode",
-         stageFile(cells, {true, 5, "\x82\xA0\x80\\q\n"}),
-         R"("layout":"current","difficulty":"Hyper","centring":true,"author":"あ\\x80\\\\q\\x0A",)"
+         stageFile(cells, {true, 5, "\x82\xA0\xFF\\q\n"}),
+         R"("layout":"current","difficulty":"Hyper","centring":true,"author":"あ\\xFF\\\\q\\x0A",)"
          R"("entrances":1,"exits":2,"keys":1,"unpickable":[{"code":1,"cells":[[-1,2]]},)"
          R"({"code":45,"cells":[[4,4],[4,5]]}]})"},
         {"current, not centred, empty name, difficulty out of range",

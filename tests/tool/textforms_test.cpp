@@ -85,9 +85,14 @@ TEST(ShownAuthorName, KeepsEveryByteVisibleAndUnambiguous) {
         {"ASCII", "Default Constructor", "Default Constructor"},
         {"full-width and half-width kana", "\x82\xA0\xB6", "あｶ"},
         {"bytes that do not decode",
-         "a\x80\xFF"
+         "a\xA0\xFF"
          "b",
-         "a\\x80\\xFFb"},
+         "a\\xA0\\xFFb"},
+        // It decodes, but a terminal may obey it.
+        {"the control U+0080 shows as its byte",
+         "a\x80"
+         "b",
+         "a\\x80b"},
         {"lead byte cut off at the end", "ab\x82", "ab\\x82"},
         {"a backslash is doubled", "a\\x80", "a\\\\x80"},
         {"a trail byte 5C inside a character is no backslash", "\x95\x5C", "表"},

@@ -31,11 +31,11 @@ std::optional<ProcessCall> processCallFor(const GameCommand& command) {
     const ExecutableFormat format = executableFormat(command.executable);
     const std::string folder = folderOf(command.executable);
     if (format == ExecutableFormat::native) {
-        return ProcessCall{command.executable, command.files, folder, {}};
+        return ProcessCall{command.executable, command.files, folder, {}, {}};
     }
     const auto wine = wineProgram();
     if (startProblem(format, wine) != StartProblem::none) return std::nullopt;
-    ProcessCall call{*wine, {command.executable}, folder, japaneseLocale()};
+    ProcessCall call{*wine, {command.executable}, folder, japaneseLocale(), {}};
     const DriveTable drives(winePrefix());
     for (const std::string& file : command.files)
         call.arguments.push_back(drives.windowsPath(file));

@@ -1,6 +1,7 @@
 #include "game/gamesystem.h"
 
 #include "game/posix/drivetable.h"
+#include "game/posix/winegamesearch.h"
 #include "game/posix/wineprogram.h"
 
 namespace quorl {
@@ -17,6 +18,10 @@ std::vector<std::string> systemLibraryFolders(const std::string& systemRoot,
         folders.push_back(systemRoot + "/drive_c/windows/syswow64/");
     }
     return folders;
+}
+
+std::optional<std::string> findInstalledGame(const std::string& systemRoot) {
+    return findGameUnderWine(systemRoot);
 }
 
 StartProblem startProblem(ExecutableFormat format) {

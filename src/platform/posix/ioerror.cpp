@@ -4,22 +4,8 @@
 
 namespace quorl {
 
-IoError IoError::fromErrno(int error) {
-    switch (error) {
-        case ENOENT:
-        case ENOTDIR:
-            return IoError("ファイルが見つかりません");
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case EROFS:
-            return IoError("ファイルへのアクセスが拒否されました");
-        case ENOSPC:
-        case EDQUOT:
-            return IoError("ディスクがいっぱいです");
-        default:
-            return IoError("I/O エラー (" + std::to_string(error) + ")");
-    }
+IoError IoError::fromSystemErrno(int error) {
+    return error == EDQUOT ? diskFull() : numbered(error);
 }
 
 }  // namespace quorl

@@ -28,15 +28,6 @@ std::optional<ReadableFile::Opened> ReadableFile::open(const std::string& path, 
     return Opened{file.release(), static_cast<std::uint64_t>(info.st_size)};
 }
 
-ReadableFile::ReadableFile(const std::string& path, Links links)
-    : ReadableFile(*open(path, links, false)) {}
-
-std::optional<ReadableFile> ReadableFile::openIfThere(const std::string& path, Links links) {
-    const auto opened = open(path, links, true);
-    if (!opened) return std::nullopt;
-    return ReadableFile(*opened);
-}
-
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept
     : mHandle(std::exchange(other.mHandle, -1)), mSize(other.mSize) {}
 

@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
-#include <utility>
+
+#include "platform/qtpath.h"
 
 namespace quorl {
 
@@ -33,21 +33,6 @@ InstanceLockAttempt SingleInstanceLock::tryAcquire(const std::string& folder,
     return {SingleInstanceLock(fd), false};
 }
 
-SingleInstanceLock::SingleInstanceLock(SingleInstanceLock&& other) noexcept
-    : mHandle(std::exchange(other.mHandle, kNone)) {}
-
-SingleInstanceLock& SingleInstanceLock::operator=(SingleInstanceLock&& other) noexcept {
-    if (this != &other) {
-        release();
-        mHandle = std::exchange(other.mHandle, kNone);
-    }
-    return *this;
-}
-
-SingleInstanceLock::~SingleInstanceLock() {
-    release();
-}
-
 void SingleInstanceLock::release() {
     // Closing drops the lock; an explicit unlock would also free it for a forked child that
     // still shares the descriptor.
@@ -63,7 +48,7 @@ std::string instanceLockFolder() {
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(folder);
     }
-    return QFile::encodeName(folder).toStdString();
+    return pathFromQt(folder);
 }
 
 }  // namespace quorl

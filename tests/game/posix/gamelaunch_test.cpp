@@ -83,6 +83,7 @@ class GameLaunch : public ::testing::Test {
                                {"-c", "found=; " + code + "; printf '%s\\0' $found > '" + record +
                                           ".part'; /bin/mv '" + record + ".part' '" + record + "'"},
                                {},
+                               {},
                                {}});
         return recordedArguments(record);
     }

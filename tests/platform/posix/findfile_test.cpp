@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
-
-#include "../support/scratchfolder.h"
 
 namespace quorl {
 namespace {
 
 TEST(CompanionFile, FindsTheFileWhateverTheCaseOfItsExtension) {
-    ScratchFolder scratch("findfile_test");
-    const std::string in = scratch.path() + "/";
+    QTemporaryDir scratch;
+    const std::string in = scratch.path().toStdString() + "/";
     for (const char* name :
          {"low.did", "b.DID", "b.did", "c.did", "c.Did", "Up.DID", "n.did", "x.didx", "g.did"}) {
         std::ofstream(in + name);
@@ -39,6 +38,28 @@ TEST(CompanionFile, FindsTheFileWhateverTheCaseOfItsExtension) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(companionFile(row.path, ".DID"), row.found);
+    }
+}
+
+// A name asked for in lower case, where the upper-case one comes first in byte order.
+TEST(FindFileIgnoringCase, TheExactNameWinsThenTheFirstInByteOrder) {
+    QTemporaryDir scratch;
+    const std::string in = scratch.path().toStdString() + "/";
+    for (const char* name : {"game.EXE", "game.exe", "lib.DLL", "lib.Dll"})
+        std::ofstream(in + name);
+    struct Row {
+        const char* name;
+        const char* asked;
+        std::optional<std::string> found;
+    };
+    const Row rows[] = {
+        {"the exact name", "game.exe", in + "game.exe"},
+        {"the first in byte order", "lib.dll", in + "lib.DLL"},
+        {"none", "none.exe", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(findFileIgnoringCase(in, row.asked), row.found);
     }
 }
 

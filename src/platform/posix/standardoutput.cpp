@@ -1,0 +1,7 @@
+#include "platform/standardoutput.h"
+
+namespace quorl {
+
+void writeUtf8Output() {}
+
+}  // namespace quorl

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace quorl {
+
+// A path between the editor's bytes and Qt's text: the file system's encoding here, UTF-8 on
+// Windows.
+QString qtPath(const std::string& path);
+std::string pathFromQt(const QString& path);
+
+}  // namespace quorl

@@ -1,0 +1,35 @@
+// A stand-in for the game: writes its command line and its working folder, in UTF-8, a line each,
+// to record.txt beside itself, renamed into place once whole.
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+std::string utf8(const wchar_t* text) {
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), length, nullptr, nullptr);
+    bytes.pop_back();
+    return bytes;
+}
+
+}  // namespace
+
+int main() {
+    wchar_t self[MAX_PATH];
+    std::wstring record(self, ::GetModuleFileNameW(nullptr, self, MAX_PATH));
+    record.erase(record.find_last_of(L'\\') + 1);
+    record += L"record.txt";
+    wchar_t folder[MAX_PATH];
+    ::GetCurrentDirectoryW(MAX_PATH, folder);
+    const std::string text = utf8(::GetCommandLineW()) + "\n" + utf8(folder) + "\n";
+    const std::wstring part = record + L".part";
+    const HANDLE out =
+        ::CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    ::WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    ::CloseHandle(out);
+    ::MoveFileExW(part.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING);
+    return 0;
+}

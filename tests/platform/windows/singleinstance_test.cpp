@@ -1,0 +1,112 @@
+#include "platform/singleinstance.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/handoverclient.h"
+#include "platform/handoverserver.h"
+#include "platform/peeruser.h"
+#include "platform/runtime.h"
+
+namespace quorl {
+namespace {
+
+bool mutexExists(const wchar_t* name) {
+    const HANDLE mutex = ::OpenMutexW(SYNCHRONIZE, FALSE, name);
+    if (mutex == nullptr) return false;
+    ::CloseHandle(mutex);
+    return true;
+}
+
+TEST(WindowsSingleInstance, TheLockIsTheNamedMutexInTheSessionsOwnNamespace) {
+    std::optional<SingleInstanceLock> first = SingleInstanceLock::tryAcquire("unused").lock;
+    ASSERT_TRUE(first.has_value());
+    EXPECT_TRUE(mutexExists(L"Local\\VELDRAN_003E"));
+    // The mutex is there for every process of the session, this one's second start included.
+    EXPECT_TRUE(SingleInstanceLock::tryAcquire("elsewhere").anotherInstanceRuns);
+    EXPECT_TRUE(SingleInstanceLock::tryAcquire("", "OTHER_NAME").lock.has_value());
+    SingleInstanceLock moved = std::move(*first);
+    first.reset();
+    EXPECT_TRUE(mutexExists(L"Local\\VELDRAN_003E"));
+    { const SingleInstanceLock gone = std::move(moved); }
+    EXPECT_FALSE(mutexExists(L"Local\\VELDRAN_003E"));
+    EXPECT_TRUE(SingleInstanceLock::tryAcquire("unused").lock.has_value());
+}
+
+// The running editor's end and a second start's, in one process: the second start waits in a
+// thread of its own while the event loop answers.
+class WindowsHandover : public ::testing::Test {
+  protected:
+    HandoverResult handOverAndAnswer(const HandoverServer::Handler& handler,
+                                     const HandoverRequest& request) {
+        int argc = 1;
+        char name[] = "platform_test";
+        char* argv[] = {name, nullptr};
+        QCoreApplication application(argc, argv);
+        HandoverServer server(handler);
+        EXPECT_TRUE(server.listen(mSocket));
+        std::atomic<bool> done = false;
+        HandoverResult result{HandoverOutcome::NoAnswer, {}};
+        std::thread secondStart([&] {
+            result = handOver(mSocket, request, std::chrono::milliseconds(5000));
+            done = true;
+        });
+        while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        secondStart.join();
+        return result;
+    }
+
+    QTemporaryDir mDir;
+    const std::string mSocket = handoverSocketPath(mDir.path().toStdString());
+};
+
+TEST_F(WindowsHandover, ASecondStartOfThisUserIsAnsweredOverThePipe) {
+    struct Row {
+        const char* name;
+        bool taken;
+        const char* message;
+        HandoverOutcome outcome;
+    };
+    const Row rows[] = {
+        {"taken", true, "", HandoverOutcome::Taken},
+        {"refused with the editor's reason", false, "閉じる前です", HandoverOutcome::Refused},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HandoverRequest seen;
+        HandoverRequest request;
+        request.file = "C:/st/面.LVX";
+        const HandoverResult result = handOverAndAnswer(
+            [&](const HandoverRequest& given) {
+                seen = given;
+                return HandoverReply{row.taken, row.message};
+            },
+            request);
+        EXPECT_EQ(result.outcome, row.outcome);
+        EXPECT_EQ(result.message, std::string(row.message));
+        EXPECT_EQ(seen.file, request.file);
+    }
+}
+
+TEST(WindowsPeerUser, OnlyAConnectedPipeOfThisUserCounts) {
+    EXPECT_FALSE(peerIsSameUser(-1));
+    // A file is no pipe and has no peer.
+    wchar_t path[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const HANDLE file =
+        ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(peerIsSameUser(reinterpret_cast<std::intptr_t>(file)));
+    ::CloseHandle(file);
+}
+
+}  // namespace
+}  // namespace quorl
