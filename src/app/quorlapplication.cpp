@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <exception>
 
 #include "app/userdialogs.h"
@@ -44,8 +45,11 @@ bool QuorlApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void installFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
+    // IPA P Gothic first, as on Linux; then the Japanese faces of a Windows without this one.
+    const QStringList standIns = {QStringLiteral("IPAPGothic"), QStringLiteral("Yu Gothic UI"),
+                                  QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic")};
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), standIns);
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), standIns);
 }
 
 }  // namespace quorl
