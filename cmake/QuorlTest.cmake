@@ -1,3 +1,24 @@
+# Under a Windows cross build the test programs are Windows executables: GoogleTest is built from
+# Debian's sources with the cross compiler, and ctest runs each program under wine64 in a Wine
+# prefix of the build's own, which a setup test makes (and a cleanup test ends) around them.
+if(CMAKE_CROSSCOMPILING AND WIN32)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_disable_pthreads ON CACHE BOOL "GoogleTest's own Windows threads" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    find_program(QUORL_WINE NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORL_WINE})
+    set(QUORL_WINE_ENVIRONMENT
+        WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+    add_test(NAME wine_start COMMAND bash ${PROJECT_SOURCE_DIR}/tools/windows/wineprefix.sh start)
+    add_test(NAME wine_stop COMMAND bash ${PROJECT_SOURCE_DIR}/tools/windows/wineprefix.sh stop)
+    set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300
+        ENVIRONMENT "${QUORL_WINE_ENVIRONMENT}")
+    set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine
+        ENVIRONMENT "${QUORL_WINE_ENVIRONMENT}")
+else()
+    find_package(GTest REQUIRED)
+endif()
+
 # quorl_add_test(NAME SOURCES ... LIBS ... [QT])
 # One CTest entry per test program. QT programs get a QApplication (tests/support/qtmain.cpp)
 # and run on the offscreen platform, so no display is needed.
@@ -11,8 +32,21 @@ function(quorl_add_test name)
         target_link_libraries(${name} PRIVATE GTest::gtest_main)
     endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    if(CMAKE_CROSSCOMPILING AND WIN32)
+        # A static Qt links only the native platform, and Wine passes no QT_ variable on to the
+        # Windows side: the offscreen platform is linked in and named on the command line.
+        if(T_QT)
+            qt_import_plugins(${name} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+            add_test(NAME ${name} COMMAND ${name} -platform offscreen)
+        else()
+            add_test(NAME ${name} COMMAND ${name})
+        endif()
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUORL_WINE_ENVIRONMENT}"
+            FIXTURES_REQUIRED wine TIMEOUT 300)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    endif()
 endfunction()
 
 # quorl_add_no_qt_test(LIBRARY)

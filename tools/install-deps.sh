@@ -3,8 +3,8 @@
 #   tools/install-deps.sh            build, run and test everything (tools/test.sh)
 #   tools/install-deps.sh --editor   build and run the editor alone (tools/start.sh)
 #   tools/install-deps.sh --package  build the Debian package (tools/package.sh)
+#   tools/install-deps.sh --windows  build the Windows zip and its tests (tools/windows/build.sh)
 #   tools/install-deps.sh --ci       all of these, and what only CI runs (.ci/run)
-#   tools/install-deps.sh --windows  cross-build for Windows
 set -euo pipefail
 
 editor=(g++ cmake make pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n
@@ -15,20 +15,24 @@ tests=(
     clang-14 libclang-rt-14-dev clang-format-14
 )
 package=(build-essential debhelper)
+# The Windows build: MinGW-w64 with posix threads, what unpacks and builds Debian's Qt source
+# (Qt's host tools come from qt6-base-dev), GoogleTest's sources for the tests and Wine to run them.
+windows=(
+    g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils patch cmake
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest wine wine64
+)
 # CI alone: Wine and MinGW for the real-Wine test, which skips where they are missing, and the
 # validators of the package and of the desktop files it holds.
 ci=(wine wine64 gcc-mingw-w64-x86-64 lintian desktop-file-utils appstream)
-# The Windows build: MinGW-w64 with the posix thread model.
-windows=(g++-mingw-w64-x86-64-posix)
 
 case ${1:-} in
     "") packages=("${editor[@]}" "${tests[@]}") ;;
     --editor) packages=("${editor[@]}") ;;
     --package) packages=("${editor[@]}" "${package[@]}") ;;
-    --ci) packages=("${editor[@]}" "${tests[@]}" "${package[@]}" "${ci[@]}") ;;
     --windows) packages=("${windows[@]}") ;;
+    --ci) packages=("${editor[@]}" "${tests[@]}" "${package[@]}" "${windows[@]}" "${ci[@]}") ;;
     *)
-        echo "usage: tools/install-deps.sh [--editor | --package | --ci | --windows]" >&2
+        echo "usage: tools/install-deps.sh [--editor | --package | --windows | --ci]" >&2
         exit 2
         ;;
 esac

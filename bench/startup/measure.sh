@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Start-up time and resident memory of the editor beside a bare Qt window of the same size and
 # widget count, alternating starts under one Xvfb: measure.sh BUILD_DIR [STARTS, default 10]
+# A Windows build (tools/windows/build.sh, build-windows/) is measured under wine64, both
+# programs in one Wine prefix of the run's own.
 set -euo pipefail
 
 build=$(realpath "$1")
 starts=${2:-10}
-editor=$build/bin/quorl-editor
-bare=$build/bench/barewindow
+launcher=()
+if [[ -f $build/bin/quorl-editor.exe ]]; then
+    editor=$build/bin/quorl-editor.exe
+    bare=$build/bench/barewindow.exe
+    launcher=("$(command -v wine64 || echo /usr/lib/wine/wine64)")
+else
+    editor=$build/bin/quorl-editor
+    bare=$build/bench/barewindow
+fi
 for program in "$editor" "$bare"; do
-    [[ -x $program ]] || { echo "measure.sh: $program is not built" >&2; exit 1; }
+    [[ -f $program ]] || { echo "measure.sh: $program is not built" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -16,6 +25,7 @@ xvfb_pid=
 program_pid=
 cleanup() {
     if [[ -n $program_pid ]]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
+    ((${#launcher[@]} == 0)) || WINEPREFIX=$work/prefix wineserver -k >/dev/null 2>&1 || true
     if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -30,6 +40,15 @@ for _ in $(seq 200); do [[ -s $work/display ]] && break; sleep 0.1; done
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY HOME=$work
+if ((${#launcher[@]})); then
+    # The prefix is made before the first start, and its server kept running, so that neither is
+    # counted; Wine's services get no output to hold open. Booted on the display: Wine's desktop
+    # process, started here, keeps the display it was given for every window after.
+    export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+    mkdir -p "$WINEPREFIX"
+    wineserver -p </dev/null >/dev/null 2>&1
+    "${launcher[0]}" wineboot.exe --init </dev/null >/dev/null 2>&1
+fi
 
 # One start: prints milliseconds from exec to a viewable window of that process, and VmRSS in kB
 # 2 s later. Each start gets its own runtime folder, so the editor's instance lock never bites.
@@ -38,7 +57,7 @@ measure() {
     runtime=$(mktemp -d "$work/runtime.XXXX")
     chmod 700 "$runtime"
     started=$(date +%s%N)
-    XDG_RUNTIME_DIR=$runtime "$1" >/dev/null 2>&1 &
+    XDG_RUNTIME_DIR=$runtime "${launcher[@]}" "$1" >/dev/null 2>&1 &
     program_pid=$!
     # A tight loop rather than --sync, which polls only twice a second.
     until xdotool search --all --onlyvisible --pid "$program_pid" --name Quorl >/dev/null 2>&1; do

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QLocale>
+#include <QStringList>
 #include <exception>
 
 #include "app/coretext.h"
@@ -39,8 +40,11 @@ bool QuorlApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void installFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
+    // IPA P Gothic first, as on Linux; then the Japanese faces of a Windows without this one.
+    const QStringList standIns = {QStringLiteral("IPAPGothic"), QStringLiteral("Yu Gothic UI"),
+                                  QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic")};
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), standIns);
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), standIns);
 }
 
 }  // namespace quorl

@@ -36,7 +36,8 @@ class QuorlApplication : private QtStartSettings, public QApplication {
     UserDialogs* mDialogs = nullptr;
 };
 
-// Japanese text: the window's font names the Windows face; IPA P Gothic stands in for it.
+// Japanese text: the window's font names the Windows face; where it is missing IPA P Gothic
+// stands in for it, or a Japanese face that Windows has.
 void installFontSubstitutes();
 
 }  // namespace quorl

@@ -185,20 +185,6 @@ const SaveCalls& systemSaveCalls() {
     return calls;
 }
 
-void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data) {
-    writeFileAtomically(path, data, systemSaveCalls());
-}
-
-FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content) {
-    return writePiecesAtomically(path, content, systemSaveCalls());
-}
-
-void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
-                         const SaveCalls& calls) {
-    writePiecesAtomically(
-        path, [data](const SavePut& put) { put(data); }, calls);
-}
-
 FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content,
                                    const SaveCalls& calls) {
     const std::string target = resolveSaveTarget(path);
