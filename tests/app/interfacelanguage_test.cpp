@@ -114,6 +114,15 @@ TEST(InterfaceLanguage, WindowTextsComeInTheLanguage) {
          "ファイルが見つかりません", "File not found"},
         {"an error by its number", [](TMEdit&) { return shownText(IoError::numbered(71).what()); },
          "I/O エラー (71)", "I/O error (71)"},
+        {"the error box of a load that finds no file",
+         [](TMEdit&) {
+             ScriptedDialogs dialogs;
+             dialogs.files = {QStringLiteral("/nonexistent/a.LVX")};
+             TMEdit window("/nonexistent/", dialogs);
+             window.Load->click();
+             return dialogs.errors.empty() ? QString() : dialogs.errors.front();
+         },
+         "ファイルが見つかりません", "File not found"},
         {"a range error", [](TMEdit&) { return shownText(RangeError().what()); },
          "範囲チェックエラー", "Range check error"},
         {"a text the core does not say", [](TMEdit&) { return shownText("disk on fire"); },
