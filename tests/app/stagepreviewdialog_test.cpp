@@ -67,10 +67,14 @@ Seen highlightFiles(QFileDialog& dialog) {
     auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!preview || !files) return seen;
     seen.atOpening = preview->verdict();
-    seen.listed =
-        QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 2; });
+    // The list sorts itself a moment after the folder is read: wait for both rows in name order.
+    const auto nameAt = [&](int row) {
+        return files->model()->index(row, 0, files->rootIndex()).data().toString();
+    };
+    seen.listed = QTest::qWaitFor(
+        [&] { return files->model()->rowCount(files->rootIndex()) == 2 && nameAt(0) < nameAt(1); });
     if (!seen.listed) return seen;
-    seen.firstListed = files->model()->index(0, 0, files->rootIndex()).data().toString();
+    seen.firstListed = nameAt(0);
     files->setFocus();
     QTest::keyClick(files, Qt::Key_End);
     seen.afterEnd = preview->verdict();
