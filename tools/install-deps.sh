@@ -10,7 +10,7 @@ set -euo pipefail
 editor=(g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick libxcb1-dev
     clang-14 libclang-rt-14-dev clang-format-14
 )
 package=(build-essential debhelper)
