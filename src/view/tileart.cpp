@@ -2,15 +2,13 @@
 
 #include <stdexcept>
 
-static void initArtResources() {
-    Q_INIT_RESOURCE(assets);
-}
+#include "view/builtinimage.h"
 
 namespace quorl {
 namespace {
 
 QImage loadArt(const char* path) {
-    QImage image(QString::fromLatin1(path));
+    QImage image = builtInImage(path);
     if (image.isNull()) throw std::runtime_error(std::string("missing artwork ") + path);
     return image.convertToFormat(QImage::Format_RGB888);
 }
@@ -19,7 +17,6 @@ QImage loadArt(const char* path) {
 
 const TileArt& TileArt::shared() {
     static const TileArt art = [] {
-        initArtResources();
         return TileArt{loadArt(":/partstrip.bmp"), loadArt(":/partpalette.bmp"),
                        loadArt(":/unknowntile20.bmp"), loadArt(":/unknowntile30.bmp")};
     }();
