@@ -345,6 +345,15 @@ TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn
         return std::count_if(sockets.begin(), sockets.end(),
                              [&](const auto& s) { return test(*s); });
     };
+    const auto allDropped = [&](const auto& sockets) {
+        return QTest::qWaitFor(
+            [&] {
+                return count(sockets, [](QLocalSocket& s) {
+                           return s.state() == QLocalSocket::ConnectedState;
+                       }) == 0;
+            },
+            5000);
+    };
     // Whole requests, each answered and then held for its confirmation, which never comes.
     const auto heard =
         flood(encodeRequest({stagePath("a.LVX").toStdString(), handoverClock() + 60000}));
@@ -357,15 +366,11 @@ TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn
         5000));
     EXPECT_EQ(count(heard, [](QLocalSocket& s) { return s.bytesAvailable() > 0; }),
               HandoverServer::kMostConnections);
+    // Held for the confirmation only until their second starts would have given up.
+    ASSERT_TRUE(allDropped(heard));
 
     const auto stalled = flood("quorl-editor open 9");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return count(stalled, [](QLocalSocket& s) {
-                       return s.state() == QLocalSocket::ConnectedState;
-                   }) == 0;
-        },
-        5000));
+    ASSERT_TRUE(allDropped(stalled));
     settle();
     EXPECT_EQ(window.state().fileName, "Default.LVX");  // nothing confirmed
     const ProgramRun run = secondStart({stagePath("b.LVX")});
