@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QLocalServer>
@@ -161,6 +162,30 @@ TEST_F(HandoverTest, ASecondStartWithAFileHasTheRunningEditorOpenItAndEnds) {
         EXPECT_EQ(window.state().cells, stageCells(name == "a.LVX" ? 1 : 2));
     }
     EXPECT_TRUE(dialogs.questions.empty());
+}
+
+// Only this user may connect; and a listener started again where a socket is left, as after an
+// editor that ended, takes its place and is heard.
+TEST_F(HandoverTest, TheSocketIsTheUsersAloneAndReplacesOneLeftThere) {
+    const std::string socket = handoverSocketPath(runtime.path());
+    struct Row {
+        const char* name;
+        bool listenAgain;
+    };
+    for (const Row& row : {Row{"first listen", false}, Row{"again over the socket left", true}}) {
+        SCOPED_TRACE(row.name);
+        if (row.listenAgain) {
+            ASSERT_EQ(server.listen(socket), QString());
+        }
+        struct stat info {};
+        ASSERT_EQ(::lstat(socket.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISSOCK(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        const ProgramRun run = secondStart({});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(socket + ".new"));
 }
 
 TEST_F(HandoverTest, ASecondStartWithoutAFileBringsTheWindowBackAndChangesNothing) {
