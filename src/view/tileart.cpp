@@ -23,4 +23,16 @@ const TileArt& TileArt::shared() {
     return art;
 }
 
+const TileArt& TileArt::sharedForScreen() {
+    static const TileArt art = [] {
+        const TileArt& saved = shared();
+        const auto convert = [](const QImage& image) {
+            return image.convertToFormat(QImage::Format_RGB32);
+        };
+        return TileArt{convert(saved.strip), convert(saved.palette), convert(saved.unknownTile),
+                       convert(saved.unknownPaletteTile)};
+    }();
+    return art;
+}
+
 }  // namespace quorl
