@@ -68,6 +68,8 @@ struct LocalConnection::State {
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() {
+        readable.setEnabled(false);
+        writable.setEnabled(false);
         if (fd >= 0) ::close(fd);
     }
 
@@ -201,7 +203,8 @@ QString LocalListener::listen(const std::string& path) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK) return;
             // Out of descriptors, say: the notifier would wake for the same connection for ever.
-            listener.notifier.reset();
+            // It is only switched off here, in its own signal; the next listen replaces it.
+            listener.notifier->setEnabled(false);
             listener.socket.reset();
             return;
         }
