@@ -3,7 +3,7 @@
 #   wineinstaller_test.sh SETUP_EXE VERSION PREFIX
 # A silent install with a game folder (named in Japanese) leaves the programs, the Start-menu
 # entry, the stage file type, the uninstall entry and the remembered game folder; a second install
-# over it keeps them. A stage started through the file type opens in the editor, and a second one
+# over it keeps them, but not while the editor runs. A stage started through the file type opens in the editor, and a second one
 # is handed over to it. A silent uninstall then leaves the prefix's files and the user's registry
 # as they were before the install, but for the user's own setting, which stays.
 set -euo pipefail
@@ -207,6 +207,13 @@ wait_for_change "$window" "$first" || fail "the second stage was not handed over
 [[ $(cell_colour "$window") != "$black" ]] || fail "the handed-over stage shows black"
 sleep 2
 [[ $(editor_windows) == 1 ]] || fail "$(editor_windows) editor windows, not one"
+
+# While the editor runs its program cannot be replaced: a silent install over it ends with an
+# error and leaves the running editor alone.
+status=0
+timeout 120 "$wine64" "$setup_exe" /S </dev/null >"$work/setup3.log" 2>&1 || status=$?
+((status != 0)) || fail "an install while the editor runs reported success"
+[[ $(editor_windows) == 1 ]] || fail "the install while the editor runs closed it"
 
 # The editor closes as a user closes it; its stage is not modified, so nothing asks.
 wine taskkill /im quorl-editor.exe >/dev/null 2>&1 || true
