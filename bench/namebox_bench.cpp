@@ -82,7 +82,8 @@ double processSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-// The 1 MB name, and one of 100 MB for scale: its bytes are read and kept to be written back.
+// The 1 MB name, and one of 100 MB for scale: only the box's beginning is read, the rest stays in
+// the file.
 void BM_LoadHugeName(benchmark::State& state) {
     const auto nameBytes = static_cast<std::size_t>(state.range(0));
     static HugeNameStage hundredMegabytes(kHundredMegabytes);

@@ -7,7 +7,8 @@
 #   tools/install-deps.sh --ci       all of these, and what only CI runs (.ci/run)
 set -euo pipefail
 
-editor=(g++ cmake make pkg-config qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
+editor=(g++ cmake make pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n
+    fonts-ipafont-gothic)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace quorl {
 
 // Shown in the title bar and the task bar, and as the error box's title.
 inline QString applicationTitle() {
-    return QStringLiteral("Quorl面エディタV  ver6対応");
+    return QCoreApplication::translate("quorl::TMEdit", "Quorl面エディタV  ver6対応");
 }
 
 }  // namespace quorl

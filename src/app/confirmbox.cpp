@@ -1,15 +1,18 @@
 #include "app/confirmbox.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace quorl {
 
 ConfirmBox::ConfirmBox(const QString& question, QWidget* parent) : QMessageBox(parent) {
-    setWindowTitle(QStringLiteral("確認"));
+    setWindowTitle(QCoreApplication::translate("quorl::ConfirmBox", "確認"));
     setText(question);
     setIcon(QMessageBox::Question);
-    mYes = addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QAbstractButton* no = addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    mYes = addButton(QCoreApplication::translate("quorl::ConfirmBox", "はい(&Y)"),
+                     QMessageBox::YesRole);
+    QAbstractButton* no = addButton(QCoreApplication::translate("quorl::ConfirmBox", "いいえ(&N)"),
+                                    QMessageBox::NoRole);
     setDefaultButton(static_cast<QPushButton*>(mYes));
     setEscapeButton(no);
 }

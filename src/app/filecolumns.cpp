@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
-#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTreeView>
@@ -14,37 +13,38 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/stagefiletypes.h"
+
 namespace quorl {
 namespace {
 
 enum Column { kNameColumn, kSizeColumn, kTypeColumn, kDateColumn };
 
-// Writes the size, type and date of each entry in the default locale, which the application sets.
+// Writes the size and date of each entry in the default locale, which the application sets; the
+// type comes from the dialog's icon provider.
 class LocalizedColumns : public QIdentityProxyModel {
   public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || index.column() == kNameColumn) {
-            return QIdentityProxyModel::data(index, role);
-        }
+        if (role != Qt::DisplayRole) return QIdentityProxyModel::data(index, role);
         const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
-        const QModelIndex entry = mapToSource(index);
         switch (index.column()) {
-            case kSizeColumn:
+            case kSizeColumn: {
+                const QModelIndex entry = mapToSource(index);
                 return files->isDir(entry) ? QString()
-                                           : QLocale().formattedDataSize(files->size(entry));
-            case kTypeColumn:
-                return files->isDir(entry) ? folderType() : QIdentityProxyModel::data(index, role);
+                                           : mLocale.formattedDataSize(files->size(entry));
+            }
             case kDateColumn:
-                return QLocale().toString(files->lastModified(entry), QLocale::ShortFormat);
+                return mLocale.toString(files->lastModified(mapToSource(index)),
+                                        QLocale::ShortFormat);
             default:
                 return QIdentityProxyModel::data(index, role);
         }
     }
 
-    // Qt's translations hold the word under the dialog's name.
-    static QString folderType() { return QFileDialog::tr("Folder"); }
+  private:
+    const QLocale mLocale;
 };
 
 // The widest of the texts the column may show, with the item's margins, and its heading with the
@@ -65,19 +65,11 @@ int widthFor(const QTreeView& view, int column, const QStringList& samples) {
 
 // The type names of the files the dialog lists, found by the extensions of its filters.
 QStringList typesListed(const QFileDialog& dialog) {
-    const QMimeDatabase types;
-    // A name of no known type is typed by its contents: bytes, text or nothing at all.
-    QStringList names = {LocalizedColumns::folderType()};
-    for (const char* type : {"application/octet-stream", "text/plain", "application/x-zerosize"}) {
-        names << types.mimeTypeForName(QString::fromLatin1(type)).comment();
-    }
+    QStringList names = {StageFileTypes::folderType()};
     static const QRegularExpression extension(QStringLiteral("\\*(\\.[^ )]+)"));
     for (const QString& filter : dialog.nameFilters()) {
         for (const QRegularExpressionMatch& match : extension.globalMatch(filter)) {
-            names << types
-                         .mimeTypeForFile(QStringLiteral("a") + match.captured(1),
-                                          QMimeDatabase::MatchExtension)
-                         .comment();
+            names << StageFileTypes::typeOfName(match.captured(1));
         }
     }
     return names;
@@ -111,6 +103,12 @@ class ColumnWidths : public QObject {
         for (const auto& [column, samples] : columns) {
             header.resizeSection(
                 column, std::max(header.sectionSize(column), widthFor(view, column, samples)));
+        }
+        // The window grows until the last column shows whole beside the name.
+        const int missing = header.length() - view.viewport()->width();
+        if (missing > 0) {
+            QWidget& window = *view.window();
+            window.resize(window.width() + missing, window.height());
         }
     }
 

@@ -23,7 +23,6 @@
 namespace {
 
 // A second start ends within a second, whatever the running editor does.
-constexpr std::chrono::milliseconds kHandoverPatience{800};
 
 void say(const QString& text) {
     std::cerr << "quorl-editor: " << text.toStdString() << '\n';
@@ -74,7 +73,7 @@ int rememberFolder(const QString& given) {
 int handOverToRunningEditor(const std::optional<QString>& file, const std::string& socket) {
     quorl::HandoverRequest request;
     if (file) request.file = absolutePath(*file);
-    const quorl::HandoverResult result = quorl::handOver(socket, request, kHandoverPatience);
+    const quorl::HandoverResult result = quorl::handOver(socket, request, quorl::kHandoverPatience);
     switch (result.outcome) {
         case quorl::HandoverOutcome::Taken:
             return 0;
@@ -100,13 +99,25 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
                          {quorl::rememberedStageFolders(), quorl::rememberStageFolders});
     dialogs.setParent(&window);
     quorl::HandoverServer handover(
-        [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); });
+        [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); },
+        [&window](const quorl::HandoverRequest& request, bool confirmed) {
+            window.settleHandover(request, confirmed);
+        });
     window.show();
     // Listening waits for the first turn of the event loop, so that it does not hold up the
     // window; a second start meanwhile tries again until the socket is there.
     if (!socket.empty()) {
         QMetaObject::invokeMethod(
-            &handover, [&handover, &socket] { handover.listen(socket); }, Qt::QueuedConnection);
+            &handover,
+            [&handover, &socket] {
+                const QString problem = handover.listen(socket);
+                if (!problem.isEmpty()) {
+                    say(QStringLiteral("cannot listen for other starts at %1 (%2); a second start "
+                                       "cannot hand this editor a file")
+                            .arg(QFile::decodeName(QByteArray::fromStdString(socket)), problem));
+                }
+            },
+            Qt::QueuedConnection);
     }
     // Where the game installs may hold many folders: it is looked for there once the window is up.
     QMetaObject::invokeMethod(

@@ -12,6 +12,7 @@
 
 #include "app/apptitle.h"
 #include "app/captionfit.h"
+#include "app/coretext.h"
 #include "app/fileerror.h"
 #include "app/windowplacement.h"
 #include "edit/commandbuttons.h"
@@ -97,10 +98,9 @@ void TMEdit::runHandler(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const FileError& error) {
-        mDialogs.showErrorAbout(QString::fromUtf8(error.what()),
-                                QString::fromStdString(error.path()));
+        mDialogs.showErrorAbout(shownText(error.what()), QString::fromStdString(error.path()));
     } catch (const std::exception& error) {
-        mDialogs.showError(QString::fromUtf8(error.what()));
+        mDialogs.showError(shownText(error.what()));
     }
 }
 
@@ -154,7 +154,7 @@ void TMEdit::placeOnScreen() {
 
 bool TMEdit::ConfirmDiscard() {
     if (!mState.modified) return true;
-    return mDialogs.askYesNo(QStringLiteral("Save してないけど、それでもいい？"));
+    return mDialogs.askYesNo(tr("Save してないけど、それでもいい？"));
 }
 
 void TMEdit::RedrawMapView() {

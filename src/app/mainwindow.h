@@ -72,9 +72,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // LoadStageFile does, asking first when the stage is modified. While a dialog is open the
     // file waits until it has closed; false, and nothing done, when one waits like that already.
     bool openStageFile(const QString& path);
-    // A second start's request, answered at once: the window comes to the front and opens the
-    // file it names through openStageFile.
+    // A second start's request, answered at once: the window comes to the front and holds the
+    // file it names in the queue of openStageFile, to be opened once settled as confirmed.
     HandoverReply takeHandover(const HandoverRequest& request);
+    void settleHandover(const HandoverRequest& request, bool confirmed);
     // Where no game folder is named and none was found at start-up, looks once for the game where
     // its installer put it on the system at systemRoot (under Wine: in the prefix's drive_c); the
     // folder found is the game folder from then on, handed to remember as the one the user names
@@ -164,6 +165,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     SessionMark sessionMark() const;
     RecoveryCopy recoveryCopy() const;
     void takeRecoveryCopy(const RecoveryCopy& copy);
+    // Unsaved work can no longer be kept safe from a kill: the user hears why.
+    void tellRecoveryLost(const std::string& reason);
     void createControls();
     void setKeyboardOrder();
     void addShortcuts();
@@ -171,7 +174,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     GameLocation lookForTheGame();
     // The game at location for the rest of the run; its hints and the log start with `found` when
     // it is given.
-    GameLocation takeGameLocation(GameLocation location, const std::string& found = {});
+    GameLocation takeGameLocation(GameLocation location, const QString& found = {});
     void updateCommandButtons();
     void startGameCommand(const GameCommand& command);
     using MouseSignal = void (ImageView::*)(Qt::MouseButtons, int, int);
@@ -195,9 +198,11 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void rememberStageFolder();
     FileDialogRequest stageDialog(const QString& title, const QString& filter) const;
     QStringList folderHistory() const;
-    std::string authorNameBytes() const;
+    AuthorNameToSave authorNameToSave() const;
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
     bool busy() const;
+    bool queueStage(const QString& path, bool confirmed);
+    bool nextStageReady() const;
     void postWaitingStage();
     void openWaitingStage();
     bool takeStageDrop(QEvent* event);
@@ -219,8 +224,12 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     MapBlockPictures mPictures;
     Blocks mBlocks;
     MouseActivity mMouse;
-    int mHandlersRunning = 0;            // more than one while a handler's dialog runs another
-    std::deque<QString> mWaitingStages;  // opened from outside, once the window is free
+    int mHandlersRunning = 0;  // more than one while a handler's dialog runs another
+    struct WaitingStage {
+        QString path;
+        bool confirmed;  // a handed-over file is not, until its second start says it has the answer
+    };
+    std::deque<WaitingStage> mWaitingStages;  // opened from outside, once the window is free
     bool mWaitingPosted = false;
     bool mClosing = false;  // from the close's question on, unless the user stays
     // Held while this run keeps the copy, so that no other editor of the user's touches it.

@@ -1,6 +1,7 @@
 // The ToPaste button: arming a paste and showing whether one is armed.
 #include <QPalette>
 
+#include "app/captionfit.h"
 #include "app/mainwindow.h"
 
 namespace quorl {
@@ -11,7 +12,7 @@ void TMEdit::ToPasteClick() {
 
 void TMEdit::showPasteButton(bool armed) {
     updateCommandButtons();
-    ToPaste->setText(armed ? QStringLiteral("貼込み中") : QStringLiteral("貼込み"));
+    setFittingCaption(ToPaste, armed ? tr("貼込み中") : tr("貼込み"));
     QPalette palette = ToPaste->palette();
     const QColor text = armed ? Qt::red : Qt::black;
     palette.setColor(QPalette::Active, QPalette::ButtonText, text);

@@ -3,6 +3,7 @@
 #include <array>
 #include <iostream>
 
+#include "app/coretext.h"
 #include "app/flushinput.h"
 #include "app/mainwindow.h"
 #include "edit/session.h"
@@ -16,20 +17,21 @@
 namespace quorl {
 namespace {
 
-const QString kOpenDialog2Title = QStringLiteral("MAPを読み込みます。今のデータは無くなります。");
-const QString kPlayAnotherTitle =
-    QStringLiteral("MAPを指定して実行します。今のデータはそのままです。");
-const QString kReplayTitle =
-    QStringLiteral("MAPを指定してリプレイします。DIDファイルが無い場合はなにもしません。");
+const char* const kOpenDialog2Title =
+    QT_TRANSLATE_NOOP("quorl::TMEdit", "MAPを読み込みます。今のデータは無くなります。");
+const char* const kPlayAnotherTitle =
+    QT_TRANSLATE_NOOP("quorl::TMEdit", "MAPを指定して実行します。今のデータはそのままです。");
+const char* const kReplayTitle = QT_TRANSLATE_NOOP(
+    "quorl::TMEdit", "MAPを指定してリプレイします。DIDファイルが無い場合はなにもしません。");
 const QString kStageFilter = QStringLiteral("Quorl MapFile (*.LVX)");
 const QString kReplayFilter = QStringLiteral("Quorl DIDFile (*.DID)");
 
 }  // namespace
 
 void TMEdit::createGameDialogs() {
-    OpenDialog2 = {kOpenDialog2Title, {kStageFilter}, QStringLiteral("LVX"), {}};
+    OpenDialog2 = {tr(kOpenDialog2Title), {kStageFilter}, QStringLiteral("LVX"), {}};
     OpenDialog3 = {
-        kReplayTitle, {kStageFilter, kReplayFilter}, QStringLiteral("DID"), {}, kReplayFilter};
+        tr(kReplayTitle), {kStageFilter, kReplayFilter}, QStringLiteral("DID"), {}, kReplayFilter};
 }
 
 GameLocation TMEdit::lookForTheGame() {
@@ -40,24 +42,24 @@ GameLocation TMEdit::lookForTheGame() {
     return location;
 }
 
-GameLocation TMEdit::takeGameLocation(GameLocation location, const std::string& found) {
+GameLocation TMEdit::takeGameLocation(GameLocation location, const QString& found) {
     const auto& game = location.game;
     mGameExecutable = game && game->playable() ? game->executable : "";
     // Where the game was found, when it was looked for, and why a game that is missing, or here
     // but cannot start, does not play: said where the user looks and once in the log.
-    std::vector<std::string> said;
-    if (!found.empty()) said.push_back(found);
+    QStringList said;
+    if (!found.isEmpty()) said << found;
     if (!game || !game->playable()) {
-        said.push_back(game ? startProblemText(game->problem, game->format)
-                            : gameMissingText(location.folder));
+        said << shownText(game ? startProblemText(game->problem, game->format)
+                               : gameMissingText(location.folder));
     }
     const std::array<QPushButton*, 3> buttons = {test, BitBtn2, BitBtn3};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         QString hint = mPlayHints[qsizetype(i)];
-        for (const std::string& line : said) hint += '\n' + QString::fromStdString(line);
+        for (const QString& line : said) hint += '\n' + line;
         buttons[i]->setToolTip(hint);
     }
-    for (const std::string& line : said) std::cerr << line << std::endl;
+    for (const QString& line : said) std::cerr << line.toStdString() << std::endl;
     return location;
 }
 
@@ -68,8 +70,9 @@ void TMEdit::lookForTheInstalledGame(const std::string& systemRoot,
     const auto folder = findInstalledGame(systemRoot);
     if (!folder) return;
     // The hints said at start-up where to put the game: they say now where it is.
-    const GameLocation location = takeGameLocation(locateGame(*folder, mProgramFolder, systemRoot),
-                                                   "ゲームを Wine の中で見つけました：" + *folder);
+    const GameLocation location = takeGameLocation(
+        locateGame(*folder, mProgramFolder, systemRoot),
+        tr("ゲームを Wine の中で見つけました：") + QString::fromStdString(*folder));
     takeFoundGame(mState, location.folder, !mGameExecutable.empty());
     updateCommandButtons();
     if (!remember(*folder)) {
@@ -89,8 +92,8 @@ void TMEdit::testClick() {
 }
 
 void TMEdit::BitBtn2Click() {
-    OpenDialog2.title = kPlayAnotherTitle;
-    const auto restoreTitle = qScopeGuard([this] { OpenDialog2.title = kOpenDialog2Title; });
+    OpenDialog2.title = tr(kPlayAnotherTitle);
+    const auto restoreTitle = qScopeGuard([this] { OpenDialog2.title = tr(kOpenDialog2Title); });
     OpenDialog2.presetPath = QString::fromStdString(mState.stageFolder + "*.LVX");
     OpenDialog2.history = folderHistory();
     const auto picked = mDialogs.openFile(OpenDialog2);

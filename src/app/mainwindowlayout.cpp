@@ -5,6 +5,7 @@
 
 #include "app/captionfit.h"
 #include "app/mainwindow.h"
+#include "app/placementverdict.h"
 #include "app/returnpress.h"
 #include "stage/difficulty.h"
 #include "stage/startupattributes.h"
@@ -79,20 +80,18 @@ void TMEdit::createControls() {
     setFont(windowFont(12));
 
     FileNameLabel = place(new QLabel(QStringLiteral("Default.LVX"), this), "FileNameLabel",
-                          {2, 5, 92, 16}, QStringLiteral("この面のファイル名です。"));
+                          {2, 5, 92, 16}, tr("この面のファイル名です。"));
     QFont labelFont = windowFont(16);
     labelFont.setBold(true);
     labelFont.setUnderline(true);
     FileNameLabel->setFont(labelFont);
     FileNameLabel->setTextFormat(Qt::PlainText);  // a file name is never markup
 
-    Undo = makeButton(this, "Undo", QStringLiteral("やり直し"), {168, 1, 69, 25},
-                      QStringLiteral("一つ前に戻せます。"), ":/glyphs/undo.png");
-    ToPaste = makeButton(this, "ToPaste", QStringLiteral("貼込み"), {242, 2, 80, 25}, {},
-                         ":/glyphs/paste.png");
+    Undo = makeButton(this, "Undo", tr("やり直し"), {168, 1, 69, 25}, tr("一つ前に戻せます。"),
+                      ":/glyphs/undo.png");
+    ToPaste = makeButton(this, "ToPaste", tr("貼込み"), {242, 2, 80, 25}, {}, ":/glyphs/paste.png");
     ToPaste->setEnabled(false);
-    Clear = makeButton(this, "Clear", QStringLiteral("部屋"), {325, 2, 38, 25},
-                       QStringLiteral("小部屋を作ります。"));
+    Clear = makeButton(this, "Clear", tr("部屋"), {325, 2, 38, 25}, tr("小部屋を作ります。"));
 
     Panel1 = place(new QFrame(this), "Panel1", {1, 32, 362, 242});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -100,27 +99,25 @@ void TMEdit::createControls() {
     Vmap = place(new ImageView(Panel1), "Vmap", {1, 1, 360, 240});
     Vmap->setMouseTracking(true);  // moves with no button held re-arm painting
 
-    Load = makeButton(this, "Load", QStringLiteral("読み込む"), {371, 1, 86, 27},
-                      QStringLiteral("既存のデータを読み込みます。"), ":/glyphs/load.png");
-    Save = makeButton(this, "Save", QStringLiteral("保存する"), {371, 30, 86, 27},
-                      QStringLiteral("データをセーブします。"), ":/glyphs/save.png");
-    test = makeButton(this, "test", QStringLiteral("これを試す"), {371, 63, 86, 26},
-                      QStringLiteral("セーブしてから、テストプレイします。"), ":/glyphs/play.png");
+    Load = makeButton(this, "Load", tr("読み込む"), {371, 1, 86, 27},
+                      tr("既存のデータを読み込みます。"), ":/glyphs/load.png");
+    Save = makeButton(this, "Save", tr("保存する"), {371, 30, 86, 27}, tr("データをセーブします。"),
+                      ":/glyphs/save.png");
+    test = makeButton(this, "test", tr("これを試す"), {371, 63, 86, 26},
+                      tr("セーブしてから、テストプレイします。"), ":/glyphs/play.png");
     test->setEnabled(false);
     Bevel1 = makeRule(this, "Bevel1", {366, 92, 95, 3});
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("他を試す"), {371, 101, 86, 24},
-                         QStringLiteral("面を選んでプレイします。"), ":/glyphs/play.png");
-    BitBtn3 =
-        makeButton(this, "BitBtn3", QStringLiteral("PLAY実況"), {371, 128, 86, 21},
-                   QStringLiteral("一度解いた面を選んでリプレイします。"), ":/glyphs/play.png");
+    BitBtn2 = makeButton(this, "BitBtn2", tr("他を試す"), {371, 101, 86, 24},
+                         tr("面を選んでプレイします。"), ":/glyphs/play.png");
+    BitBtn3 = makeButton(this, "BitBtn3", tr("PLAY実況"), {371, 128, 86, 21},
+                         tr("一度解いた面を選んでリプレイします。"), ":/glyphs/play.png");
     Bevel2 = makeRule(this, "Bevel2", {366, 151, 95, 3});
 
-    ClearByFloor = makeButton(this, "ClearByFloor", QStringLiteral("全体埋め"), {370, 157, 79, 22},
-                              QStringLiteral("エディット面選択中のパーツで埋めます。"));
-    Horizontal = makeButton(this, "Horizontal", QStringLiteral("左右反転"), {370, 182, 79, 22});
-    Vertical = makeButton(this, "Vertical", QStringLiteral("上下反転"), {370, 206, 79, 22});
-    RotateRight =
-        makeButton(this, "RotateRight", QStringLiteral("左側を左回転"), {370, 230, 79, 22});
+    ClearByFloor = makeButton(this, "ClearByFloor", tr("全体埋め"), {370, 157, 79, 22},
+                              tr("エディット面選択中のパーツで埋めます。"));
+    Horizontal = makeButton(this, "Horizontal", tr("左右反転"), {370, 182, 79, 22});
+    Vertical = makeButton(this, "Vertical", tr("上下反転"), {370, 206, 79, 22});
+    RotateRight = makeButton(this, "RotateRight", tr("左側を左回転"), {370, 230, 79, 22});
 
     UpperShift = makeShiftButton(this, "UpperShift", {395, 256, 35, 24}, ":/glyphs/arrow_up.png");
     LeftShift = makeShiftButton(this, "LeftShift", {369, 271, 25, 34}, ":/glyphs/arrow_left.png");
@@ -135,28 +132,27 @@ void TMEdit::createControls() {
     Image2 = makePicture(this, "Image2", {371, 334, 16, 16}, ":/indicators/key.png");
     Image1 = makePicture(this, "Image1", {371, 351, 16, 16}, ":/indicators/entrance.png");
     Image3 = makePicture(this, "Image3", {371, 369, 16, 16}, ":/indicators/door.png");
-    Key = makeIndicator(this, "Key", QStringLiteral("カギ"), {395, 333, 57, 17},
-                        QStringLiteral("鍵・鍵ブロックは面に一つだけ。"));
-    Entrance = makeIndicator(this, "Entrance", QStringLiteral("入口"), {395, 351, 57, 17},
-                             QStringLiteral("キャラの出現場所。面に一つだけ。"));
-    ExitQ = makeIndicator(this, "ExitQ", QStringLiteral("出口"), {395, 369, 57, 17},
-                          QStringLiteral("出口か、出口壁。面に一つだけ。"));
+    Key = makeIndicator(this, "Key", indicatorCaption(kIndicatorCaptions[2]), {395, 333, 57, 17},
+                        tr("鍵・鍵ブロックは面に一つだけ。"));
+    Entrance = makeIndicator(this, "Entrance", indicatorCaption(kIndicatorCaptions[0]),
+                             {395, 351, 57, 17}, tr("キャラの出現場所。面に一つだけ。"));
+    ExitQ = makeIndicator(this, "ExitQ", indicatorCaption(kIndicatorCaptions[1]),
+                          {395, 369, 57, 17}, tr("出口か、出口壁。面に一つだけ。"));
     const StageAttributes startup = startupAttributes();
-    Center =
-        place(new QCheckBox(QStringLiteral("センタリング"), this), "Center", {362, 394, 85, 15},
-              QStringLiteral("これがＯＮの時には、実行時に横方向に中心あわせされます。"));
+    Center = place(new QCheckBox(tr("センタリング"), this), "Center", {362, 394, 85, 15},
+                   tr("これがＯＮの時には、実行時に横方向に中心あわせされます。"));
     Center->setChecked(startup.centred);
 
-    AllOver = makeButton(this, "AllOver", QStringLiteral("終わる"), {385, 413, 71, 28},
-                         QStringLiteral("エディタを終了します。データは保存しときましょう。"));
+    AllOver = makeButton(this, "AllOver", tr("終わる"), {385, 413, 71, 28},
+                         tr("エディタを終了します。データは保存しときましょう。"));
     AllOver->setFont(bold);
     QPalette red = AllOver->palette();
     red.setColor(QPalette::ButtonText, Qt::red);
     AllOver->setPalette(red);
 
     Shape1 = makeShape(this, "Shape1", {7, 277, 34, 34});
-    SelectedView = place(new ImageView(this), "SelectedView", {9, 279, 30, 30},
-                         QStringLiteral("今有効なパーツです。"));
+    SelectedView =
+        place(new ImageView(this), "SelectedView", {9, 279, 30, 30}, tr("今有効なパーツです。"));
     Shape2 = makeShape(this, "Shape2", {51, 277, 304, 124});
     Chip = place(new ImageView(this), "Chip", {53, 279, 300, 120});
     PB = place(new ImageView(this), "PB", {163, 302, 200, 80});
@@ -177,19 +173,27 @@ void TMEdit::createControls() {
     for (const char* name : kDifficultyNames) difficulties << QString::fromLatin1(name);
     NEH = new RadioGroup(QStringLiteral("Difficulty"), difficulties, 3, {6, 407, 200, 53}, this);
     NEH->setObjectName(QStringLiteral("NEH"));
-    NEH->setToolTip(QStringLiteral("TINYのみ、面開始時から出口壁が判ります"));
+    NEH->setToolTip(tr("TINYのみ、面開始時から出口壁が判ります"));
     NEH->setItemIndex(startup.difficulty);
 
     Label2 = place(new QLabel(QStringLiteral("Your Name"), this), "Label2", {211, 408, 56, 12});
     // The start-up name is ASCII, so its code page 932 bytes read the same as text.
     Edit1 = place(new QLineEdit(QString::fromStdString(startup.authorName), this), "Edit1",
                   {210, 423, 166, 20},
-                  QStringLiteral("面に埋めこめる作者の名前です。全角文字と半角カナは使えません。"));
+                  tr("面に埋めこめる作者の名前です。全角文字と半角カナは使えません。"));
     Edit1->setMaxLength(std::numeric_limits<int>::max());  // an author name has no length limit
-    StaticText1 = place(new QLabel(QStringLiteral("↑全角と半角ｶﾅは使わないでください。"), this),
-                        "StaticText1", {210, 446, 203, 16});
+    StaticText1 = place(new QLabel(tr("↑全角と半角ｶﾅは使わないでください。"), this), "StaticText1",
+                        {210, 446, 203, 16});
 
-    for (QLabel* label : {FileNameLabel, Label1, Label2}) fitCaptionWidth(label);
+    // The file name and "Your Name" have room to their right; "Shift" sits between two arrows.
+    for (QLabel* label : {FileNameLabel, Label2}) fitCaptionWidth(label);
+    fitCaptionFont(Label1);
+    // Every caption is set by now, in its font: each keeps to the place the layout gives it.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        setFittingCaption(button, button->text());
+    }
+    for (QCheckBox* box : findChildren<QCheckBox*>()) setFittingCaption(box, box->text());
+    setFittingCaption(StaticText1, StaticText1->text());
     setKeyboardOrder();
     addShortcuts();
 }

@@ -2,6 +2,7 @@
 // second start handing over.
 #include <QApplication>
 #include <QDropEvent>
+#include <algorithm>
 #include <utility>
 
 #include "app/mainwindow.h"
@@ -15,24 +16,32 @@ bool TMEdit::busy() const {
 }
 
 bool TMEdit::openStageFile(const QString& path) {
+    return queueStage(path, true);
+}
+
+bool TMEdit::queueStage(const QString& path, bool confirmed) {
     if (busy() && !mWaitingStages.empty()) return false;
-    mWaitingStages.push_back(path);
+    mWaitingStages.push_back({path, confirmed});
     postWaitingStage();
     return true;
+}
+
+bool TMEdit::nextStageReady() const {
+    return !mWaitingStages.empty() && mWaitingStages.front().confirmed && !busy();
 }
 
 void TMEdit::postWaitingStage() {
     // Posted rather than opened here: this may run inside a drop, a socket's signal or the event
     // loop's own idle signal, and opening may ask the user first.
-    if (mWaitingStages.empty() || mWaitingPosted || busy()) return;
+    if (!nextStageReady() || mWaitingPosted) return;
     mWaitingPosted = true;
     QMetaObject::invokeMethod(this, &TMEdit::openWaitingStage, Qt::QueuedConnection);
 }
 
 void TMEdit::openWaitingStage() {
     mWaitingPosted = false;
-    if (mWaitingStages.empty() || busy()) return;
-    const QString path = std::exchange(mWaitingStages.front(), {});
+    if (!nextStageReady()) return;
+    const QString path = std::exchange(mWaitingStages.front().path, {});
     mWaitingStages.pop_front();
     bringToFront();
     runHandler([&] {
@@ -47,11 +56,27 @@ HandoverReply TMEdit::takeHandover(const HandoverRequest& request) {
     }
     bringToFront();
     if (!request.file) return {};
+    // Held in its place in the queue, and opened once the second start has confirmed the
+    // answer: one that gave up meanwhile has told the user it was not opened.
     const QString path = QString::fromStdString(*request.file);
-    if (openStageFile(path)) return {};
+    if (queueStage(path, false)) return {};
     return {false, "the running editor has a dialog open and opens " +
-                       mWaitingStages.front().toStdString() + " when it closes; " +
+                       mWaitingStages.front().path.toStdString() + " when it closes; " +
                        request.file.value() + " was not opened"};
+}
+
+void TMEdit::settleHandover(const HandoverRequest& request, bool confirmed) {
+    const QString path = QString::fromStdString(request.file.value_or(std::string()));
+    const auto held =
+        std::find_if(mWaitingStages.begin(), mWaitingStages.end(),
+                     [&](const WaitingStage& s) { return !s.confirmed && s.path == path; });
+    if (held == mWaitingStages.end()) return;
+    if (confirmed) {
+        held->confirmed = true;
+    } else {
+        mWaitingStages.erase(held);
+    }
+    postWaitingStage();
 }
 
 void TMEdit::bringToFront() {

@@ -39,20 +39,35 @@ Beginning beginningOf(std::string_view cp932, qsizetype length) {
 
 }  // namespace
 
-LoadedAuthorName::LoadedAuthorName(std::string cp932Name) : mBytes(std::move(cp932Name)) {
+LoadedAuthorName::LoadedAuthorName(std::string head, std::optional<NameRest> rest)
+    : mBytes(std::move(head)), mRest(std::move(rest)) {
     Beginning beginning = beginningOf(mBytes, kNameBoxLength);
     mShownBytes = beginning.bytes;
     mShown = std::move(beginning.text);
-    if (mShownBytes < mBytes.size()) mShown += kRestNotShown;
+    if (goesOn()) mShown += kRestNotShown;
 }
 
-std::optional<std::string> LoadedAuthorName::bytesToSave(const QString& boxText) const {
-    if (boxText == mShown) return mBytes;
-    const bool keepsTheRest = mShownBytes < mBytes.size() && boxText.endsWith(kRestNotShown);
-    if (!keepsTheRest) return encodeCp932(boxText.toStdString());
-    auto bytes = encodeCp932(boxText.chopped(1).toStdString());
-    if (bytes) bytes->append(mBytes, mShownBytes);
-    return bytes;
+LoadedAuthorName::LoadedAuthorName(QString shown, std::string bytes, std::size_t shownBytes,
+                                   std::optional<NameRest> rest)
+    : mBytes(std::move(bytes)),
+      mRest(std::move(rest)),
+      mShown(std::move(shown)),
+      mShownBytes(shownBytes) {}
+
+LoadedAuthorName LoadedAuthorName::afterSave(const QString& boxText, const AuthorNameToSave& saved,
+                                             NameRest savedRest) {
+    return {boxText, saved.bytes, saved.shownBytes, std::move(savedRest)};
+}
+
+std::optional<AuthorNameToSave> LoadedAuthorName::bytesToSave(const QString& boxText) const {
+    if (boxText == mShown) return AuthorNameToSave{mBytes, mRest, mShownBytes};
+    const bool keepsTheRest = goesOn() && boxText.endsWith(kRestNotShown);
+    auto bytes = encodeCp932((keepsTheRest ? boxText.chopped(1) : boxText).toStdString());
+    if (!bytes) return std::nullopt;
+    if (!keepsTheRest) return AuthorNameToSave{*bytes, std::nullopt, bytes->size()};
+    const std::size_t shownBytes = bytes->size();
+    bytes->append(mBytes, mShownBytes);
+    return AuthorNameToSave{*bytes, mRest, shownBytes};
 }
 
 }  // namespace quorl

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 
 #include "app/apptitle.h"
 #include "app/confirmbox.h"
 #include "app/filecolumns.h"
+#include "app/stagefiletypes.h"
 #include "app/stagepreview.h"
 
 namespace quorl {
@@ -16,6 +18,10 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
     dialog.setWindowTitle(request.title);
     // Qt's own dialog: a desktop theme would otherwise swap in one that ignores these settings.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Before the dialog lists the preset folder, so that no file is read to name its type. The
+    // list's model owns it: the model stops its background lister before its children go.
+    QObject* lister = dialog.findChild<QFileSystemModel*>();
+    dialog.setIconProvider(new StageFileTypes(lister ? lister : &dialog));
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptSave) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the editor asks its own question

@@ -1,11 +1,11 @@
 #include "app/quorlapplication.h"
 
 #include <QFont>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 #include <exception>
 
+#include "app/coretext.h"
 #include "app/userdialogs.h"
 
 namespace quorl {
@@ -23,23 +23,18 @@ QtStartSettings::QtStartSettings(char* programName)
 }
 
 QuorlApplication::QuorlApplication(int argc, char** argv)
-    : QtStartSettings(argc > 0 ? argv[0] : nullptr), QApplication(mArgc, mArgv) {
+    : QtStartSettings(argc > 0 ? argv[0] : nullptr),
+      QApplication(mArgc, mArgv),
+      mLanguage(readsEnglish(QLocale::system().uiLanguages())) {
     // Wayland and the desktop match the window to its desktop entry by this name.
     setDesktopFileName(QStringLiteral("org.quorl.StageEditor"));
-    // The window speaks Japanese, so the file dialogs and the boxes' standard buttons do too.
-    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-    QLocale::setDefault(japanese);
-    if (mQtTranslation.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(&mQtTranslation);
-    }
 }
 
 bool QuorlApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        if (mDialogs) mDialogs->showError(QString::fromUtf8(error.what()));
+        if (mDialogs) mDialogs->showError(shownText(error.what()));
     }
     return false;
 }

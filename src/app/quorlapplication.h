@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
+
+#include "app/interfacelanguage.h"
 
 namespace quorl {
 
@@ -17,10 +18,11 @@ struct QtStartSettings {
     char* mArgv[2];
 };
 
-// The editor's application: named after its desktop entry, Japanese in Qt's own dialogs and
-// buttons whatever the locale, and the backstop for errors raised in event handlers outside the
-// window's guarded handlers: the error box shows them and the window runs on.
-// No Q_OBJECT: moc wants QObject as the first base, and the settings must come first.
+// The editor's application: named after its desktop entry, in the user's interface language where
+// that is English and in Japanese otherwise, Qt's own dialogs and buttons too, and the backstop for
+// errors raised in event handlers outside the window's guarded handlers: the error box shows them
+// and the window runs on. No Q_OBJECT: moc wants QObject as the first base, and the settings must
+// come first.
 class QuorlApplication : private QtStartSettings, public QApplication {
   public:
     // Only the program's name is taken from the command line; the rest is ignored.
@@ -30,7 +32,7 @@ class QuorlApplication : private QtStartSettings, public QApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 
   private:
-    QTranslator mQtTranslation;
+    InterfaceLanguage mLanguage;
     UserDialogs* mDialogs = nullptr;
 };
 

@@ -1,8 +1,26 @@
 #include "app/radiogroup.h"
 
+#include <QProxyStyle>
 #include <QRadioButton>
 
 namespace quorl {
+namespace {
+
+// The desktop style sets a caption six pixels from its circle, so "Normal" runs to the edge of its
+// column and into the circle of the next; the window's classic spacing keeps a gap.
+class ClassicRadioSpacing : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_RadioButtonLabelSpacing) return kLabelSpacing;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+  private:
+    static constexpr int kLabelSpacing = 2;
+};
+
+}  // namespace
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        const QRect& geometry, QWidget* parent)
@@ -18,6 +36,10 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
                            columnWidth, 17);
         mButtons.addButton(radio, i);
     }
+    // Made after the items, so that it goes after them.
+    auto* spacing = new ClassicRadioSpacing;
+    spacing->setParent(this);
+    for (QAbstractButton* radio : mButtons.buttons()) radio->setStyle(spacing);
     moveTabStopToCheckedItem();
     connect(&mButtons, &QButtonGroup::idToggled, this, &RadioGroup::moveTabStopToCheckedItem);
     // A click, the arrow keys' included, presses the button before it checks it.

@@ -6,8 +6,12 @@
 namespace quorl {
 
 RecoveryKeeper::RecoveryKeeper(RecoveryStore store, std::function<RecoveryCopy()> takeCopy,
+                               std::function<void(const std::string& reason)> tellLost,
                                std::chrono::milliseconds writeDelay, QObject* parent)
-    : QObject(parent), mStore(std::move(store)), mTakeCopy(std::move(takeCopy)) {
+    : QObject(parent),
+      mStore(std::move(store)),
+      mTakeCopy(std::move(takeCopy)),
+      mTellLost(std::move(tellLost)) {
     mTimer.setSingleShot(true);
     mTimer.setInterval(writeDelay);
     connect(&mTimer, &QTimer::timeout, this, &RecoveryKeeper::writeCopy);
@@ -37,9 +41,13 @@ void RecoveryKeeper::writeCopy() {
     try {
         mStore.write(mTakeCopy());
         mWritten = true;
-    } catch (const std::exception&) {
-        // The copy is a safety net beside the user's own saves: a failed write keeps the last
-        // copy and is not worth a box in the middle of editing; the next change tries again.
+        mLossTold = false;
+    } catch (const std::exception& error) {
+        // The last copy stays and the next change tries again. The user is told once, not at
+        // every stroke, until a copy has been written again and the next one fails.
+        if (mLossTold) return;
+        mLossTold = true;
+        mTellLost(error.what());
     }
 }
 

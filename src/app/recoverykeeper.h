@@ -35,7 +35,10 @@ class RecoveryKeeper : public QObject {
   public:
     static constexpr std::chrono::milliseconds kWriteDelay{2000};
 
+    // tellLost hears the reason when a copy cannot be written: once, and again only after a
+    // later copy was written.
     RecoveryKeeper(RecoveryStore store, std::function<RecoveryCopy()> takeCopy,
+                   std::function<void(const std::string& reason)> tellLost,
                    std::chrono::milliseconds writeDelay, QObject* parent);
 
     // The session at an idle pass.
@@ -53,9 +56,11 @@ class RecoveryKeeper : public QObject {
 
     RecoveryStore mStore;
     std::function<RecoveryCopy()> mTakeCopy;
+    std::function<void(const std::string&)> mTellLost;
     QTimer mTimer;
     SessionMark mSeen;
     bool mWritten = false;
+    bool mLossTold = false;
 };
 
 }  // namespace quorl

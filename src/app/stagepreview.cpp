@@ -3,14 +3,17 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
+#include <QLabel>
 #include <QListView>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
+#include "app/coretext.h"
 #include "app/namebox.h"
+#include "app/placementverdict.h"
 #include "edit/placement.h"
-#include "export/stagepicture.h"
 #include "platform/findfile.h"
 #include "stage/difficulty.h"
 #include "stage/stagefile.h"
@@ -18,13 +21,6 @@
 
 namespace quorl {
 namespace {
-
-// The name box shows at most kNameBoxLength characters of two bytes at most; one byte more tells
-// whether the name goes on, so the box's shortening comes out the same.
-constexpr std::size_t kNameBytesShown = 2 * kNameBoxLength + 1;
-
-// The verdict of a stage that breaks no rule, as the check's JSON Lines call it.
-const QString kAllRulesHold = QStringLiteral("ok");
 
 QString stageFileOf(const QString& path) {
     if (!path.endsWith(QStringLiteral(".DID"), Qt::CaseInsensitive)) return path;
@@ -37,25 +33,20 @@ QString stageFileOf(const QString& path) {
 
 StagePreview::StagePreview(QWidget* parent)
     : QWidget(parent),
-      mPicture(kMapViewWidth, kMapViewHeight, QImage::Format_RGB888),
+      mMap(TileArt::shared()),
       mView(new ImageView(this)),
-      mDifficulty(new QLabel(this)),
-      mAuthor(new QLineEdit(this)),
+      mDifficulty(new ElidedLabel(this)),
+      mAuthor(new ElidedLabel(this)),
       mVerdict(new QLabel(this)) {
     setObjectName(QStringLiteral("stagePreview"));
     mView->setFixedSize(kMapViewWidth, kMapViewHeight);
-    mView->setImage(&mPicture);
-    mDifficulty->setTextFormat(Qt::PlainText);
-    // The name box's own kind of control shows the name as the box would, one line, cut at the
-    // right; it only shows, so the keyboard stays with the file list.
-    mAuthor->setReadOnly(true);
-    mAuthor->setFrame(false);
-    QPalette shown = mAuthor->palette();
-    shown.setColor(QPalette::Base, shown.color(QPalette::Window));
-    mAuthor->setPalette(shown);
-    mAuthor->setFocusPolicy(Qt::NoFocus);
+    mView->setImage(&mShown);
+    mVerdict->setObjectName(QStringLiteral("verdict"));
     mVerdict->setTextFormat(Qt::PlainText);
     mVerdict->setWordWrap(true);
+    mVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A fixed size: a new verdict lays nothing out again, and a long one never pushes the picture.
+    mVerdict->setFixedSize(kMapViewWidth, kVerdictLines * mVerdict->fontMetrics().lineSpacing());
 
     auto* facts = new QFormLayout;
     facts->addRow(QStringLiteral("Difficulty"), mDifficulty);
@@ -71,11 +62,16 @@ StagePreview::StagePreview(QWidget* parent)
 }
 
 void StagePreview::showNothing() {
-    mPicture.fill(palette().color(QPalette::Window));
-    mView->update();
-    mDifficulty->clear();
-    mAuthor->clear();
+    mMap.image().fill(palette().color(QPalette::Window));
+    showPicture();
+    mDifficulty->setText({});
+    mAuthor->setText({});
     mVerdict->clear();
+}
+
+void StagePreview::showPicture() {
+    mShown = mMap.image().convertToFormat(QImage::Format_RGB32);
+    mView->update();
 }
 
 void StagePreview::showFile(const QString& path) {
@@ -85,18 +81,17 @@ void StagePreview::showFile(const QString& path) {
     }
     try {
         const LoadedStage stage =
-            readStageFile(stageFileOf(path).toStdString(), CellGrid{}, kNameBytesShown);
-        mPicture = stagePicture(stage.cells);
-        mView->update();
+            readStageFile(stageFileOf(path).toStdString(), CellGrid{}, kNameBoxBytes);
+        mMap.redraw(stage.cells);
+        showPicture();
         mDifficulty->setText(QString::fromLatin1(kDifficultyNames[stage.difficulty]));
-        mAuthor->setText(stage.authorName ? LoadedAuthorName(*stage.authorName).shown()
-                                          : QString());
-        mAuthor->home(false);
-        const std::string broken = brokenPlacementRules(countPlacements(stage.cells));
-        mVerdict->setText(broken.empty() ? kAllRulesHold : QString::fromStdString(broken));
+        mAuthor->setText(stage.authorName
+                             ? LoadedAuthorName(*stage.authorName, stage.authorNameRest).shown()
+                             : QString());
+        mVerdict->setText(placementVerdict(countPlacements(stage.cells)));
     } catch (const std::exception& error) {
         showNothing();
-        mVerdict->setText(QString::fromUtf8(error.what()));
+        mVerdict->setText(shownText(error.what()));
     }
 }
 
@@ -117,8 +112,13 @@ StagePreview* addStagePreview(QFileDialog& dialog) {
                                   ? rows.front().data(QFileSystemModel::FilePathRole).toString()
                                   : QString());
         });
-    // Room for the pane beside a list as wide as it was.
-    dialog.resize(dialog.width() + preview->width(), dialog.height());
+    // The file named in the file-name box at opening shows at once; the list selects it only when
+    // the user picks it.
+    const QStringList preset = dialog.selectedFiles();
+    if (preset.size() == 1 && QFileInfo(preset.front()).isFile()) preview->showFile(preset.front());
+    // Room for the pane beside a list as wide as it was, and for the whole pane.
+    dialog.resize(dialog.width() + preview->width(),
+                  std::max(dialog.height(), dialog.minimumSizeHint().height()));
     return preview;
 }
 

@@ -3,17 +3,20 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QWidget>
 
+#include "app/elidedlabel.h"
 #include "app/imageview.h"
+#include "view/mapview.h"
 
 namespace quorl {
 
 // The pane beside the file list of the dialogs that pick a stage: the highlighted stage's picture
 // as Make BMP draws it, at its real size, and under it its difficulty, its author's name as the
-// name box shows it and the placement check's verdict. A file that cannot be read shows the load's
-// error text instead.
+// name box shows it (shortened with "…" where the pane is narrower) and the placement check's
+// verdict. A file that cannot be read shows the load's error text instead. The picture is never
+// covered: the texts under it have fixed heights, so the pane's minimum, which the dialog's
+// minimum takes in, holds them all.
 class StagePreview : public QWidget {
     Q_OBJECT
   public:
@@ -23,18 +26,26 @@ class StagePreview : public QWidget {
     // or no path, shows nothing.
     void showFile(const QString& path);
 
-    const QImage& picture() const { return mPicture; }
+    const QImage& picture() const { return mMap.image(); }
     QString difficulty() const { return mDifficulty->text(); }
     QString authorName() const { return mAuthor->text(); }
+    QString shownAuthorName() const { return mAuthor->shownText(); }
     QString verdict() const { return mVerdict->text(); }
+
+    // The verdict's lines the pane makes room for; the longest verdict takes two.
+    static constexpr int kVerdictLines = 3;
 
   private:
     void showNothing();
+    void showPicture();
 
-    QImage mPicture;
+    // One drawing for the pane, drawn again for each file shown, and its copy in the screen's
+    // pixel format, which the screen takes without converting it line by line at every paint.
+    MapView mMap;
+    QImage mShown;
     ImageView* mView;
-    QLabel* mDifficulty;
-    QLineEdit* mAuthor;
+    ElidedLabel* mDifficulty;
+    ElidedLabel* mAuthor;
     QLabel* mVerdict;
 };
 

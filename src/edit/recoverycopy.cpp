@@ -13,7 +13,8 @@ constexpr std::uint32_t kVersion = 1;
 constexpr std::uint32_t kCentred = 1u << 0;
 constexpr std::uint32_t kHasStageFile = 1u << 1;
 constexpr std::uint32_t kHasLoadedName = 1u << 2;
-constexpr std::uint32_t kKnownFlags = kCentred | kHasStageFile | kHasLoadedName;
+constexpr std::uint32_t kHasNameRest = 1u << 3;
+constexpr std::uint32_t kKnownFlags = kCentred | kHasStageFile | kHasLoadedName | kHasNameRest;
 constexpr std::uint32_t kDifficultyCount = 6;
 
 std::uint32_t fnv1a(std::span<const std::uint8_t> bytes) {
@@ -25,6 +26,11 @@ std::uint32_t fnv1a(std::span<const std::uint8_t> bytes) {
 void appendUint32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)
         out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+void appendUint64(std::vector<std::uint8_t>& out, std::uint64_t value) {
+    appendUint32(out, static_cast<std::uint32_t>(value));
+    appendUint32(out, static_cast<std::uint32_t>(value >> 32));
 }
 
 void appendField(std::vector<std::uint8_t>& out, const std::string& field) {
@@ -55,6 +61,21 @@ class Reader {
         return true;
     }
 
+    bool readUint64(std::uint64_t& value) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        if (!readUint32(low) || !readUint32(high)) return false;
+        value = std::uint64_t{high} << 32 | low;
+        return true;
+    }
+
+    bool readInt64(std::int64_t& value) {
+        std::uint64_t bits = 0;
+        if (!readUint64(bits)) return false;
+        value = static_cast<std::int64_t>(bits);
+        return true;
+    }
+
     // The length is checked against the bytes left before anything is allocated for it.
     bool readField(std::string& field) {
         std::uint32_t length = 0;
@@ -72,19 +93,42 @@ class Reader {
     std::size_t mPosition = 0;
 };
 
+void appendNameRest(std::vector<std::uint8_t>& out, const NameRest& rest) {
+    appendField(out, rest.path);
+    const FileIdentity& source = rest.source;
+    appendUint64(out, source.device);
+    appendUint64(out, source.inode);
+    appendUint64(out, source.size);
+    appendUint64(out, static_cast<std::uint64_t>(source.modifiedSeconds));
+    appendUint64(out, static_cast<std::uint64_t>(source.modifiedNanoseconds));
+    appendUint64(out, rest.offset);
+    appendUint64(out, rest.length);
+}
+
+bool readNameRest(Reader& reader, NameRest& rest) {
+    FileIdentity& source = rest.source;
+    return reader.readField(rest.path) && reader.readUint64(source.device) &&
+           reader.readUint64(source.inode) && reader.readUint64(source.size) &&
+           reader.readInt64(source.modifiedSeconds) &&
+           reader.readInt64(source.modifiedNanoseconds) && reader.readUint64(rest.offset) &&
+           reader.readUint64(rest.length);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> serializeRecoveryCopy(const RecoveryCopy& copy) {
     std::vector<std::uint8_t> out(kMagic.begin(), kMagic.end());
     appendUint32(out, kVersion);
     appendUint32(out, (copy.centred ? kCentred : 0) | (copy.hasStageFile ? kHasStageFile : 0) |
-                          (copy.loadedName ? kHasLoadedName : 0));
+                          (copy.loadedName ? kHasLoadedName : 0) |
+                          (copy.loadedName && copy.loadedNameRest ? kHasNameRest : 0));
     appendUint32(out, static_cast<std::uint32_t>(copy.difficulty));
     out.insert(out.end(), copy.cells.bytes().begin(), copy.cells.bytes().end());
     appendField(out, copy.stageFolder);
     appendField(out, copy.fileName);
     appendField(out, copy.nameBoxText);
     if (copy.loadedName) appendField(out, *copy.loadedName);
+    if (copy.loadedName && copy.loadedNameRest) appendNameRest(out, *copy.loadedNameRest);
     appendUint32(out, fnv1a(out));
     return out;
 }
@@ -107,6 +151,12 @@ std::optional<RecoveryCopy> parseRecoveryCopy(std::span<const std::uint8_t> byte
     }
     if (flags & kHasLoadedName) {
         if (!reader.readField(copy.loadedName.emplace())) return std::nullopt;
+    }
+    // A rest belongs to a loaded name.
+    if (flags & kHasNameRest) {
+        if (!copy.loadedName || !readNameRest(reader, copy.loadedNameRest.emplace())) {
+            return std::nullopt;
+        }
     }
     const std::size_t checked = reader.position();
     std::uint32_t checksum = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stage/cellgrid.h"
+#include "stage/namerest.h"
 
 namespace quorl {
 
@@ -23,14 +24,18 @@ struct RecoveryCopy {
     std::string stageFolder;
     std::string fileName;
     bool hasStageFile = false;
+    // Where the loaded name goes on, in its stage file, past the bytes held here.
+    std::optional<NameRest> loadedNameRest;
 
     bool operator==(const RecoveryCopy&) const = default;
 };
 
-// Version 1, every number 32-bit little-endian: "QUORLREC", the version, flags (bit 0 centred,
-// bit 1 the stage has its file, bit 2 a loaded name follows), the difficulty, the 280 cells in
-// storage order, then stage folder, file name, name box text and the loaded name, each as its
-// length and bytes, and last an FNV-1a checksum of everything before it.
+// Version 1, every number 32-bit little-endian unless said: "QUORLREC", the version, flags (bit 0
+// centred, bit 1 the stage has its file, bit 2 a loaded name follows, bit 3 its rest is in a
+// file), the difficulty, the 280 cells in storage order, then stage folder, file name, name box
+// text and the loaded name, each as its length and bytes; for the rest its file's path the same
+// way, then as 64-bit numbers the file's device, inode, size, modification seconds and
+// nanoseconds, the rest's offset and length; and last an FNV-1a checksum of everything before it.
 std::vector<std::uint8_t> serializeRecoveryCopy(const RecoveryCopy& copy);
 
 // nullopt for anything but a whole copy of this version: a short or long file, a length past the

@@ -1,5 +1,6 @@
 #include "edit/recoverystore.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -14,8 +15,10 @@ namespace quorl {
 namespace {
 
 constexpr const char* kAsideSuffix = ".damaged";
-// Room for the longest author name a stage file holds, and a generous rest.
-constexpr std::uint64_t kLargestCopy = (std::uint64_t{1} << 31) + (std::uint64_t{1} << 24);
+// A copy holds no more of a loaded name than the name box shows, so only a name typed or pasted
+// into the box makes it big: room for millions of its characters. A file larger than that is
+// judged by its size alone, never read.
+constexpr std::uint64_t kLargestCopy = std::uint64_t{16} << 20;
 
 // The whole file, or nullopt where it cannot be read as a plain file of a copy's size.
 std::optional<std::vector<std::uint8_t>> readWhole(ReadableFile& file) {
@@ -52,10 +55,14 @@ RecoveryStore::Reading RecoveryStore::read() const {
 
 void RecoveryStore::makeFolder() const {
     makeFolders(mFolder);
+    // The copy holds the user's work and the path of the file a save copies a name from: another
+    // user who may change the folder could read it, swap it or plant a link to the user's files.
+    if (!isPrivateFolder(mFolder)) throw IoError::folderNotPrivate(mFolder);
 }
 
 void RecoveryStore::write(const RecoveryCopy& copy) const {
     makeFolder();
+    if (isLink(mPath)) throw IoError::fromErrno(EACCES);  // never written through
     writeFileAtomically(mPath, serializeRecoveryCopy(copy));
 }
 

@@ -31,10 +31,12 @@ class RecoveryStore {
     // is damaged.
     Reading read() const;
 
-    // Makes the folder (mode 0700) and those above it where they are missing; throws IoError.
+    // Makes the folder (mode 0700) and those above it where they are missing; throws IoError,
+    // also for a folder that is not the user's alone (files.h: isPrivateFolder).
     void makeFolder() const;
     // Replaces the copy with the project's safe writer, making the folder first where it is
-    // missing. File-system failures throw IoError.
+    // missing; a link in the copy's place is refused, never written through. File-system failures
+    // throw IoError.
     void write(const RecoveryCopy& copy) const;
     // Removes the copy; there being none is no error, and a failure leaves it for the next start.
     void remove() const;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+
+#include "platform/fileidentity.h"
 
 namespace quorl {
 
@@ -26,5 +29,15 @@ const SaveCalls& systemSaveCalls();
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
                          const SaveCalls& calls);
+
+// A file's content in pieces: the function hands each to `put`, in order, so that a file bigger
+// than the memory can be written; an exception from it fails the save as a failed write does.
+using SavePut = std::function<void(std::span<const std::uint8_t>)>;
+using SavePieces = std::function<void(const SavePut& put)>;
+
+// As above, for content in pieces; gives the identity of the file written.
+FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content);
+FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content,
+                                   const SaveCalls& calls);
 
 }  // namespace quorl

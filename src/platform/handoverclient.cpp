@@ -52,8 +52,15 @@ HandoverResult handOver(const std::string& socketPath, const HandoverRequest& re
             case Received::Partial:
                 continue;
             case Received::Whole:
-                if (reply.taken) return {HandoverOutcome::Taken, {}};
-                return {HandoverOutcome::Refused, reply.message};
+                if (!reply.taken) return {HandoverOutcome::Refused, reply.message};
+                if (!request.file) return {HandoverOutcome::Taken, {}};
+                // The editor opens the file only on this word, which goes only while the user
+                // has not been told otherwise.
+                socket.write(QByteArray::fromStdString(encodeConfirmation()));
+                if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(remaining(deadline))) {
+                    return noAnswer;
+                }
+                return {HandoverOutcome::Taken, {}};
             case Received::Garbage:
                 return noAnswer;
         }

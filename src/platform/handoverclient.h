@@ -17,7 +17,8 @@ struct HandoverResult {
 // Hands the request to the editor listening at socketPath and waits for its answer, for at most
 // `patience` in all. An editor that holds the lock may still be starting, so a socket that is not
 // there yet is tried again until then. An editor of another user gets nothing. The request goes
-// with the end of that wait, so that an editor that reads it later leaves the file alone.
+// with the end of that wait, so that an editor that reads it later leaves the file alone; and the
+// editor opens a file it took only once this side has confirmed the answer reached it.
 HandoverResult handOver(const std::string& socketPath, const HandoverRequest& request,
                         std::chrono::milliseconds patience);
 

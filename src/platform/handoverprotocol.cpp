@@ -12,6 +12,7 @@ constexpr std::string_view kFront = "quorl-editor front\n";
 constexpr std::string_view kOpen = "quorl-editor open ";
 constexpr std::string_view kTaken = "taken\n";
 constexpr std::string_view kRefused = "refused ";
+constexpr std::string_view kConfirmation = "opening\n";
 constexpr std::size_t kLongestHeader = 64;
 constexpr std::size_t kLongestPath = 1 << 16;
 constexpr std::size_t kLongestReply = 4096;
@@ -75,6 +76,15 @@ std::string encodeReply(const HandoverReply& reply) {
         if (c == '\n') c = ' ';
     }
     return std::string(kRefused) + message + '\n';
+}
+
+std::string encodeConfirmation() {
+    return std::string(kConfirmation);
+}
+
+Received decodeConfirmation(std::string_view bytes) {
+    if (bytes == kConfirmation) return Received::Whole;
+    return kConfirmation.starts_with(bytes) ? Received::Partial : Received::Garbage;
 }
 
 Received decodeRequest(std::string_view bytes, HandoverRequest& request) {

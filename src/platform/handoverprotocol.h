@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ struct HandoverRequest {
     bool operator==(const HandoverRequest&) const = default;
 };
 
+// How long a second start waits for the running editor, and so how long the editor gives one
+// request before it drops the connection.
+constexpr std::chrono::milliseconds kHandoverPatience{800};
+
 // Milliseconds on the system's monotonic clock, which both processes of the machine share.
 long long handoverClock();
 
@@ -33,11 +38,15 @@ struct HandoverReply {
 
 std::string encodeRequest(const HandoverRequest& request);
 std::string encodeReply(const HandoverReply& reply);
+// The second start's word that a file's taken reply reached it, so that it has told the user the
+// file opens; the running editor opens it only then.
+std::string encodeConfirmation();
 
 // What the bytes received so far hold: not all of a message yet, one whole message, or
 // something that is no message of the editor's.
 enum class Received { Partial, Whole, Garbage };
 Received decodeRequest(std::string_view bytes, HandoverRequest& request);
 Received decodeReply(std::string_view bytes, HandoverReply& reply);
+Received decodeConfirmation(std::string_view bytes);
 
 }  // namespace quorl

@@ -11,22 +11,37 @@ namespace quorl {
 
 // The running editor's end of the hand-over: takes each request of a second start of the same
 // user and sends back what the handler answers. The handler must answer at once (the second start
-// waits for it), so it may note the request but must not ask the user anything.
+// waits for it), so it may note the request but must not ask the user anything. A file it took is
+// settled later: confirmed once the second start says the answer reached it, and only then to be
+// opened; not confirmed when the second start goes without saying so.
 class HandoverServer : public QObject {
     Q_OBJECT
   public:
     using Handler = std::function<HandoverReply(const HandoverRequest&)>;
-    explicit HandoverServer(Handler handler, QObject* parent = nullptr);
+    using Settled = std::function<void(const HandoverRequest&, bool confirmed)>;
+    HandoverServer(Handler handler, Settled settled, QObject* parent = nullptr);
+    ~HandoverServer() override;
+
+    // At most this many second starts are heard at once; more are turned away at once. Each is
+    // dropped once kHandoverPatience has passed, when its second start has given up anyway.
+    static constexpr int kMostConnections = 16;
 
     // Listens at socketPath, readable and writable by this user only. Only the holder of the
     // instance lock listens, so a socket left there by an editor that ended is its to replace.
-    bool listen(const std::string& socketPath);
+    // Empty on success, else what went wrong. Where the listener closes later (the system's
+    // descriptors ran out, say), it listens again as soon as a connection ends.
+    QString listen(const std::string& socketPath);
 
   private:
     void takeConnection();
+    void serve(QLocalSocket* socket);
+    void connectionEnded();
 
     Handler mHandler;
+    Settled mSettled;
     QLocalServer mServer;
+    std::string mSocketPath;
+    int mConnections = 0;
 };
 
 }  // namespace quorl

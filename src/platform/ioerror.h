@@ -16,6 +16,10 @@ class IoError : public std::runtime_error {
     static IoError diskFull();
     // Any other failure, by its number.
     static IoError numbered(int error);
+    // The stage file that still holds the rest of a long author name is no longer as it was read.
+    static IoError nameSourceChanged();
+    // A folder that others may change, or that is not the user's, where only the user's will do.
+    static IoError folderNotPrivate(const std::string& folder);
     // Maps an errno value to the user's text: not found, access denied, disk full, or the number.
     static IoError fromErrno(int error);
 

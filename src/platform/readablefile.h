@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "platform/fileidentity.h"
+
 namespace quorl {
 
 // A regular file opened for reading. Opening never waits, so a named pipe given as the path
@@ -25,7 +27,10 @@ class ReadableFile {
     ~ReadableFile();
 
     // The size when it was opened.
-    std::uint64_t size() const { return mSize; }
+    std::uint64_t size() const { return mIdentity.size; }
+    // The file as it was when opened, and as it is now.
+    const FileIdentity& identity() const { return mIdentity; }
+    FileIdentity identityNow() const;
     // Fills out from the current offset; fewer bytes only where the file ends first.
     std::size_t read(std::span<std::uint8_t> out);
     void seek(std::uint64_t offset);
@@ -33,14 +38,14 @@ class ReadableFile {
   private:
     struct Opened {
         std::intptr_t handle;
-        std::uint64_t size;
+        FileIdentity identity;
     };
-    explicit ReadableFile(Opened opened) : mHandle(opened.handle), mSize(opened.size) {}
+    explicit ReadableFile(Opened opened) : mHandle(opened.handle), mIdentity(opened.identity) {}
     // nullopt for a missing entry when missingIsNoError, else throws.
     static std::optional<Opened> open(const std::string& path, Links links, bool missingIsNoError);
 
     std::intptr_t mHandle;
-    std::uint64_t mSize;
+    FileIdentity mIdentity;
 };
 
 }  // namespace quorl

@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/atomicwrite.h"
 #include "platform/ioerror.h"
 #include "platform/readablefile.h"
 #include "stage/partcodes.h"
@@ -98,7 +99,8 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
     const bool hasHeader = size > kFullLegacySize;
 
     ByteReader reader(bytes);
-    LoadedStage stage{layoutOfSize(size), current, kNormalDifficulty, std::nullopt, std::nullopt};
+    LoadedStage stage{layoutOfSize(size), current, kNormalDifficulty, std::nullopt,
+                      std::nullopt,       0,       std::nullopt};
     if (hasHeader) {
         stage.centred = reader.readInt32() == kCentred;
         reader.readUint32();  // field width and height: always 18 x 12, never checked
@@ -125,6 +127,40 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
     return stage;
 }
 
+// Everything before the name: the header, the cells and the name's length.
+std::vector<std::uint8_t> stageUpToName(const CellGrid& cells, const StageAttributes& attributes,
+                                        std::uint64_t nameLength) {
+    if (nameLength > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+        throw std::overflow_error("author name does not fit the stage file's length field");
+    }
+    std::vector<std::uint8_t> out;
+    out.reserve(kNameOffset + attributes.authorName.size() + 4);
+    appendInt32(out, attributes.centred ? kCentred : kNotCentred);
+    appendInt32(out, kFieldColumns);
+    appendInt32(out, kFieldRows);
+    appendInt32(out, attributes.difficulty);
+    out.insert(out.end(), cells.bytes().begin(), cells.bytes().end());
+    appendInt32(out, static_cast<std::int32_t>(nameLength));
+    return out;
+}
+
+// The rest in pieces of a megabyte; a file changed meanwhile fails the save before its rename.
+void copyRest(ReadableFile& source, const NameRest& rest, const SavePut& put) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    std::vector<std::uint8_t> piece(
+        static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length)));
+    source.seek(rest.offset);
+    for (std::uint64_t done = 0; done < rest.length;) {
+        const auto want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length - done));
+        const std::size_t got = source.read(std::span(piece).first(want));
+        if (got < want) throw IoError::nameSourceChanged();
+        put(std::span(piece).first(got));
+        done += got;
+    }
+    if (source.identityNow() != rest.source) throw IoError::nameSourceChanged();
+}
+
 }  // namespace
 
 StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttributes& before) {
@@ -143,20 +179,38 @@ LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& 
 
 std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes) {
     const std::string& name = attributes.authorName;
-    if (name.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        throw std::overflow_error("author name does not fit the stage file's length field");
-    }
-    std::vector<std::uint8_t> out;
-    out.reserve(16 + kGridCells + 4 + name.size() + 4);
-    appendInt32(out, attributes.centred ? kCentred : kNotCentred);
-    appendInt32(out, kFieldColumns);
-    appendInt32(out, kFieldRows);
-    appendInt32(out, attributes.difficulty);
-    out.insert(out.end(), cells.bytes().begin(), cells.bytes().end());
-    appendInt32(out, static_cast<std::int32_t>(name.size()));
+    std::vector<std::uint8_t> out = stageUpToName(cells, attributes, name.size());
     out.insert(out.end(), name.begin(), name.end());
     appendInt32(out, kEndMark);
     return out;
+}
+
+std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
+                                       const StageAttributes& attributes,
+                                       const std::optional<NameRest>& rest) {
+    if (!rest) {
+        writeFileAtomically(path, serializeStage(cells, attributes));
+        return std::nullopt;
+    }
+    // Checked before anything is written, and held open, so that the copy reads that very file.
+    std::optional<ReadableFile> source;
+    try {
+        source.emplace(rest->path);
+    } catch (const IoError&) {
+        throw IoError::nameSourceChanged();
+    }
+    if (source->identity() != rest->source) throw IoError::nameSourceChanged();
+    const std::string& head = attributes.authorName;
+    std::vector<std::uint8_t> start = stageUpToName(cells, attributes, head.size() + rest->length);
+    start.insert(start.end(), head.begin(), head.end());
+    const FileIdentity written = writePiecesAtomically(path, [&](const SavePut& put) {
+        put(start);
+        copyRest(*source, *rest, put);
+        std::vector<std::uint8_t> end;
+        appendInt32(end, kEndMark);
+        put(end);
+    });
+    return NameRest{path, written, kNameOffset + head.size(), rest->length};
 }
 
 LoadedStage readStageFile(const std::string& path, const CellGrid& current, std::size_t nameLimit) {
@@ -171,9 +225,14 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current, std:
     readExactly(file, head);
     LoadedStage stage = decodeStage(head, size, current);
     if (stage.authorName) {
-        *stage.authorName = nameOfLength(std::min(stage.authorNameLength, nameLimit));
+        const std::size_t kept = std::min(stage.authorNameLength, nameLimit);
+        *stage.authorName = nameOfLength(kept);
         readExactly(file, std::span(reinterpret_cast<std::uint8_t*>(stage.authorName->data()),
                                     stage.authorName->size()));
+        if (kept < stage.authorNameLength) {
+            stage.authorNameRest =
+                NameRest{path, file.identity(), kNameOffset + kept, stage.authorNameLength - kept};
+        }
     }
     return stage;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stage/cellgrid.h"
+#include "stage/namerest.h"
 
 namespace quorl {
 
@@ -32,6 +33,8 @@ struct LoadedStage {
     // The name's whole length in the file, which authorName falls short of only when the reader
     // was asked for less of it.
     std::size_t authorNameLength = 0;
+    // Where the bytes past authorName stay in the file read, when the reader kept fewer.
+    std::optional<NameRest> authorNameRest;
 };
 
 // The attributes the window shows after a load, given those it showed before.
@@ -52,11 +55,19 @@ constexpr std::size_t kWholeAuthorName = std::numeric_limits<std::size_t>::max()
 // that layout uses (at most the first 300 and the name), so that a huge file costs no more than
 // its useful bytes. File-system failures throw IoError, a name too big for the memory as well.
 //
-// `nameLimit` keeps only the name's first bytes, and reads no more of it: a preview needs no more
-// than the name box shows, and quorl-stage's check none of it, however long the name. The verdict
-// stays the full load's: a name length that does not fit the file fails as before, and
-// authorNameLength gives the whole length.
+// `nameLimit` keeps only the name's first bytes, and reads no more of it: the window and a preview
+// need no more than the name box shows, and quorl-stage's check none of it, however long the name.
+// The verdict stays the full load's: a name length that does not fit the file fails as before,
+// authorNameLength gives the whole length, and authorNameRest where the rest stays.
 LoadedStage readStageFile(const std::string& path, const CellGrid& current,
                           std::size_t nameLimit = kWholeAuthorName);
+
+// Saves the stage with the writer of atomicwrite.h; the name is attributes.authorName followed by
+// `rest`, copied from its file in pieces. Where that file is no longer the one the rest was read
+// from, throws IoError::nameSourceChanged() and writes nothing. Gives where the rest stands in the
+// file written, for the next save.
+std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
+                                       const StageAttributes& attributes,
+                                       const std::optional<NameRest>& rest);
 
 }  // namespace quorl

@@ -2,12 +2,21 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
+#include <functional>
 
 #include "../support/qtprinters.h"
 #include "app/qtuserdialogs.h"
+#include "app/stagepreview.h"
+
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace quorl {
 namespace {
@@ -110,6 +119,112 @@ TEST(FileDialog, ReplayPickOpensInTheStageFolderWithTheReplayFilterActive) {
     const QStringList expected = {"a.DID", "b.did"};
     EXPECT_EQ(listedNames(dialog, expected), expected);
 }
+
+// The detail view of a configured dialog, shown and listing count entries.
+QTreeView* listedDetails(QFileDialog& dialog, int count) {
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view || !QTest::qWaitForWindowExposed(&dialog) ||
+        !QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == count; })) {
+        return nullptr;
+    }
+    return view;
+}
+
+void configureStageAndReplayDialog(QFileDialog& dialog, const QString& preset) {
+    configureFileDialog(dialog,
+                        {QStringLiteral("t"),
+                         {QStringLiteral("Quorl (*.LVX *.DID)")},
+                         QStringLiteral("LVX"),
+                         preset},
+                        QFileDialog::AcceptOpen);
+}
+
+TEST(FileDialog, NamesStageAndReplayTypesInJapaneseFromTheNameAndShowsEveryColumnWhole) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    // Contents that a guess by contents would call something else.
+    for (const char* name : {"a.LVX", "b.lvx", "c.DID", "d.Did"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+    }
+    QFileDialog dialog;
+    configureStageAndReplayDialog(dialog, dir.filePath(QStringLiteral("a.LVX")));
+    QTreeView* view = listedDetails(dialog, 5);
+    ASSERT_NE(view, nullptr);
+    struct Row {
+        const char* name;
+        const char* file;
+        QString type;
+    };
+    const Row rows[] = {
+        {"stage", "a.LVX", QString::fromUtf8("面ファイル")},
+        {"stage, lower case", "b.lvx", QString::fromUtf8("面ファイル")},
+        {"replay", "c.DID", QString::fromUtf8("リプレイファイル")},
+        {"replay, mixed case", "d.Did", QString::fromUtf8("リプレイファイル")},
+        {"folder", "sub", QFileDialog::tr("Folder")},
+    };
+    const QAbstractItemModel& model = *view->model();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QModelIndexList found =
+            model.match(model.index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                        QString::fromLatin1(row.file), 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found.front().siblingAtColumn(2).data().toString(), row.type);
+    }
+    // Every column shows whole at the opening size, the date's included.
+    const QHeaderView& header = *view->header();
+    EXPECT_LE(header.length(), view->viewport()->width());
+    const QString date = model.index(0, 3, view->rootIndex()).data().toString();
+    EXPECT_GE(header.sectionSize(3), view->fontMetrics().horizontalAdvance(date));
+}
+
+#ifdef __linux__
+// The names of the files in folder that were opened while work ran.
+QStringList filesOpenedDuring(const QString& folder, const std::function<void()>& work) {
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watcher < 0) return {QStringLiteral("(no inotify)")};
+    inotify_add_watch(watcher, folder.toLocal8Bit().constData(), IN_OPEN);
+    work();
+    QStringList names;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t got; (got = ::read(watcher, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && !(event->mask & IN_ISDIR))
+                names << QString::fromLocal8Bit(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watcher);
+    names.removeDuplicates();
+    return names;
+}
+
+TEST(FileDialog, ListingAPackReadsNoFileButTheOnePreviewed) {
+    QTemporaryDir dir;
+    for (int i = 0; i < 40; ++i) {
+        for (const char* extension : {".LVX", ".DID"}) {
+            QFile file(dir.filePath(QStringLiteral("s%1").arg(i) + QString::fromLatin1(extension)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(307, '\0'));
+        }
+    }
+    bool listed = false;
+    const QStringList opened = filesOpenedDuring(dir.path(), [&] {
+        QFileDialog dialog;
+        configureStageAndReplayDialog(dialog, dir.filePath(QStringLiteral("s7.LVX")));
+        addStagePreview(dialog);
+        listed = listedDetails(dialog, 80) != nullptr;
+        QTest::qWait(100);  // the background lister's last words
+    });
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("s7.LVX")});
+}
+#endif
 
 }  // namespace
 }  // namespace quorl

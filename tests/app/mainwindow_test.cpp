@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 
 #include "../support/qtprinters.h"
 #include "../support/scripteddialogs.h"
 #include "../support/windowpictures.h"
 #include "app/apptitle.h"
+#include "app/interfacelanguage.h"
+#include "app/quorlapplication.h"
 
 namespace quorl {
 namespace {
@@ -138,6 +144,90 @@ TEST_F(MainWindowTest, WindowIsFixedWithTheTitleAndNoMaximiseButton) {
     EXPECT_LT(window.NEH->item(0)->y(), window.NEH->item(1)->y());
     EXPECT_LT(window.NEH->item(1)->x(), window.NEH->item(2)->x());
     EXPECT_EQ(window.NEH->item(4)->y(), window.NEH->item(0)->y());
+}
+
+QString nameOf(const QWidget* widget);
+QString captionOf(QWidget* widget);
+
+// Where a control's caption is drawn, in the window's pixels; empty for a control without one.
+QRect captionRect(const QWidget& control) {
+    const QStyle& style = *control.style();
+    const QFontMetrics metrics = control.fontMetrics();
+    QRect text;
+    if (const auto* box = qobject_cast<const QAbstractButton*>(&control);
+        box && (qobject_cast<const QRadioButton*>(box) || qobject_cast<const QCheckBox*>(box))) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect contents = style.subElementRect(qobject_cast<const QRadioButton*>(box)
+                                                        ? QStyle::SE_RadioButtonContents
+                                                        : QStyle::SE_CheckBoxContents,
+                                                    &option, box);
+        text = style.itemTextRect(metrics, contents, Qt::AlignLeft | Qt::AlignVCenter, true,
+                                  box->text());
+    } else if (const auto* label = qobject_cast<const QLabel*>(&control);
+               label && !label->text().isEmpty()) {
+        text = style.itemTextRect(metrics, label->contentsRect(), label->alignment(), true,
+                                  label->text());
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        text = style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    } else if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        // Icon and text side by side in the middle of the button.
+        QSize needed = metrics.size(Qt::TextShowMnemonic, button->text());
+        if (!button->icon().isNull()) needed.rwidth() += button->iconSize().width() + 4;
+        text = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, needed, button->rect());
+    }
+    if (text.isEmpty()) return {};
+    // Across, all the room the caption's letters take (hinting may fill it); up and down, the
+    // letters' own pixels, as the line's height holds room above and below them.
+    const QString caption = captionOf(const_cast<QWidget*>(&control));
+    const QRect ink = metrics.tightBoundingRect(caption);
+    const int baseline = text.top() + metrics.ascent();
+    const QRect drawn(
+        text.left() + std::min(0, ink.left()), baseline + ink.top(),
+        std::max(metrics.horizontalAdvance(caption), ink.right() + 1) - std::min(0, ink.left()),
+        ink.height());
+    return drawn.translated(control.mapTo(control.window(), QPoint()));
+}
+
+// Run also at other scales (tests/app/CMakeLists.txt): the window's pixels then stand for more.
+TEST(MainWindowCaptions, NoCaptionTouchesAnotherControl) {
+    installFontSubstitutes();  // the program's fonts, as at its start
+    // In each language the window speaks; the English captions are other words in the same places.
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "in English" : "in Japanese");
+        const InterfaceLanguage language(english);
+        ScriptedDialogs dialogs;
+        TMEdit window{"/nonexistent/quorl/", dialogs};
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QList<QWidget*> controls = window.findChildren<QWidget*>();
+        int captions = 0;
+        for (const QWidget* control : controls) {
+            const QRect caption = captionRect(*control);
+            if (caption.isNull() || !control->isVisible()) continue;
+            ++captions;
+            SCOPED_TRACE(captionOf(const_cast<QWidget*>(control)).toStdString());
+            // Two pixels clear of the controls beside it (a caption that ends a pixel before the
+            // circle of the next item runs into it) and a pixel clear of those above and below.
+            for (const QWidget* other : controls) {
+                if (other == control || !other->isVisible() || other->isAncestorOf(control) ||
+                    control->isAncestorOf(other)) {
+                    continue;
+                }
+                const QRect place(other->mapTo(&window, QPoint()), other->size());
+                EXPECT_FALSE(caption.adjusted(-2, -1, 2, 1).intersects(place))
+                    << "touches " << nameOf(other).toStdString() << " at "
+                    << ::testing::PrintToString(place);
+            }
+        }
+        // Every push button, box, radio item and label, and the group's title.
+        EXPECT_EQ(captions, 28);
+    }
 }
 
 TEST_F(MainWindowTest, StartsWithAnEmptyStageOnABlackMapAndTheEmptyPart) {

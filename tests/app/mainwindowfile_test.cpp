@@ -450,6 +450,33 @@ TEST_F(StageFileWindowTest, AnEditOfALongNamesBeginningKeepsTheRestWhileTheBoxEn
     }
 }
 
+// The rest of a long name stays in the file it was read from until a save writes it anew; from
+// then on the next save copies it from the file saved.
+TEST_F(StageFileWindowTest, ALongNamesRestFollowsEachSave) {
+    const std::string name = repeated("\x82\xA0", 3000);
+    const Bytes original = stageFile(false, 2, 0, Bytes(name.begin(), name.end()));
+    struct Row {
+        const char* name;
+        const char* firstSave;
+        bool changeTheLoadedFile;
+    };
+    for (const Row& row :
+         {Row{"saved over itself", "long.LVX", false},
+          Row{"saved elsewhere, the loaded file changed since", "other.LVX", true}}) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(path("other.LVX"));
+        QFile::remove(path("last.LVX"));
+        writeAll(folder + "long.LVX", original);
+        window.LoadStageFile(path("long.LVX"));
+        dialogs.files = {path(row.firstSave), path("last.LVX")};
+        dialogs.answers = {true};  // replace the loaded file
+        ASSERT_TRUE(window.SaveStage());
+        if (row.changeTheLoadedFile) writeAll(folder + "long.LVX", stageFile(false, 2, 0, {'x'}));
+        ASSERT_TRUE(window.SaveStage());
+        EXPECT_TRUE(readAll(folder + "last.LVX") == original);
+    }
+}
+
 TEST_F(StageFileWindowTest, NameThatCodePage932CannotHoldStopsTheSaveBeforeAnyChange) {
     window.Edit1->setText(QString::fromUtf8("한글"));
     window.state().modified = true;
@@ -526,6 +553,7 @@ TEST_F(StageFileWindowTest, AfterRoomOrFillBothDialogsOfferNoSavedInTheStageFold
         {"fill, then load", window.ClearByFloor, &TMEdit::LoadClick},
         {"fill, then save", window.ClearByFloor, &TMEdit::SaveClick},
     };
+    QDir(dir.path()).mkdir(QStringLiteral("stages"));  // a folder that is gone is not offered
     window.state().stageFolder = folder + "stages/";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

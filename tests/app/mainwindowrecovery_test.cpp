@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
+#include "../support/allocationcounter.h"
 #include "../support/filebytes.h"
 #include "../support/qtprinters.h"
 #include "../support/runidle.h"
@@ -17,7 +21,9 @@
 #include "../support/titlebarclose.h"
 #include "app/mainwindow.h"
 #include "platform/cp932.h"
+#include "platform/ioerror.h"
 #include "stage/partcodes.h"
+#include "stage/stagefile.h"
 
 namespace quorl {
 namespace {
@@ -262,6 +268,224 @@ TEST_F(RecoveryTest, NoRemovesTheCopyAndATitleBarCloseKeepsItForTheNextStart) {
     EXPECT_FALSE(exists(laterPath));
 }
 
+// Whatever ends the restored session's unsaved state ends its copy too, with no edit in between.
+TEST_F(RecoveryTest, ARestoredSessionSavedOrDiscardedLeavesNoCopy) {
+    struct Row {
+        const char* name;
+        void (*end)(TMEdit&, ScriptedDialogs&, const std::string& stageFolder);
+    };
+    const Row rows[] = {
+        {"saved",
+         [](TMEdit& w, ScriptedDialogs& d, const std::string& stageFolder) {
+             d.files = {QString::fromStdString(stageFolder + "again.LVX")};
+             ASSERT_TRUE(w.SaveStage());
+         }},
+        {"discarded for a new room",
+         [](TMEdit& w, ScriptedDialogs& d, const std::string&) {
+             d.answers = {true};
+             QTest::mouseClick(w.Clear, Qt::LeftButton);
+         }},
+        {"discarded at close",
+         [](TMEdit& w, ScriptedDialogs& d, const std::string&) {
+             d.answers = {true};
+             w.close();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(stagePath("saved.LVX"));
+        leaveKilledSession();
+        ScriptedDialogs dialogs;
+        dialogs.answers = {true};
+        auto window = startWindow(dialogs);
+        ASSERT_TRUE(window->state().modified);
+        row.end(*window, dialogs, folder);
+        runIdle();
+        EXPECT_FALSE(exists(copyPath));
+    }
+}
+
+// A name of 2 GiB (a sparse file) costs its session no more than the box shows: the copy names
+// where the rest is, and a save copies it from there only while that file is as it was read.
+TEST_F(RecoveryTest, AHugeNamesRestStaysInItsFileAndOutOfTheCopy) {
+    const std::string huge = stagePath("huge.LVX");
+    writeAll(huge,
+             encodeStageFile(
+                 {.name = std::string(3000, 'n'), .nameLength = 0x7FFFFFF0u, .endMark = false}));
+    ASSERT_EQ(::truncate(huge.c_str(), off_t{0x7FFFFFF0} + 304), 0);
+    QString shown;
+    {
+        ScriptedDialogs dialogs;
+        auto window = startWindow(dialogs);
+        allocationCounts() = {};
+        window->LoadStageFile(QString::fromStdString(huge));
+        QTest::mouseClick(window->Center, Qt::LeftButton);
+        ASSERT_TRUE(copyWritten());
+        EXPECT_LT(allocationCounts().largest, std::size_t{1} << 20);
+        shown = window->Edit1->text();
+        EXPECT_EQ(shown.size(), 1001);
+        EXPECT_TRUE(shown.startsWith(QString(1000, 'n')));
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    }  // killed
+    EXPECT_LT(std::filesystem::file_size(copyPath), std::uintmax_t{1} << 20);
+
+    ScriptedDialogs dialogs;
+    dialogs.answers = {true};
+    allocationCounts() = {};
+    auto window = startWindow(dialogs);
+    EXPECT_LT(allocationCounts().largest, std::size_t{1} << 20);
+    EXPECT_EQ(window->Edit1->text(), shown);
+    // The stage file changed since the kill: a save of the whole name cannot be made, and makes
+    // nothing.
+    std::ofstream(huge, std::ios::app) << "more";
+    dialogs.files = {QString::fromStdString(stagePath("saved.LVX"))};
+    try {
+        window->SaveStage();
+        ADD_FAILURE() << "saved";
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), IoError::nameSourceChanged().what());
+    }
+    EXPECT_FALSE(exists(stagePath("saved.LVX")));
+    // Without the "…" the box's text is the whole name, which saves.
+    window->Edit1->setText(shown.chopped(1));
+    dialogs.files = {QString::fromStdString(stagePath("saved.LVX"))};
+    ASSERT_TRUE(window->SaveStage());
+    EXPECT_EQ(readStageFile(stagePath("saved.LVX"), CellGrid{}).authorNameLength, 1000u);
+}
+
+// A session restored after its folder went offers a folder that is there in its save dialog.
+TEST_F(RecoveryTest, ARestoredSessionsSaveDialogOpensInAFolderThatExists) {
+    std::filesystem::create_directories(folder + "packs");
+    struct Row {
+        const char* name;
+        std::string stageFolder;
+        QString offered;
+    };
+    const Row rows[] = {
+        {"still there", folder + "packs/", QString::fromStdString(folder + "packs/a.LVX")},
+        {"two levels gone", folder + "packs/gone/deeper/",
+         QString::fromStdString(folder + "packs/a.LVX")},
+        {"nothing of it there", "gone/", QDir::homePath() + "/a.LVX"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecoveryCopy copy;
+        copy.stageFolder = row.stageFolder;
+        copy.fileName = "a.LVX";
+        copy.hasStageFile = true;
+        RecoveryStore(stateFolder).write(copy);
+        ScriptedDialogs dialogs;
+        dialogs.answers = {true};
+        auto window = startWindow(dialogs);
+        dialogs.files = {std::nullopt};
+        EXPECT_FALSE(window->SaveStage());
+        ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+        EXPECT_EQ(dialogs.fileDialogs[0].presetPath, row.offered);
+        EXPECT_EQ(window->state().stageFolder, row.stageFolder);  // until a save names another
+        window->state().modified = false;
+        runIdle();
+    }
+}
+
+QString copyLost(const char* reason) {
+    return QString::fromUtf8(
+               "保存されていない変更を、異常終了に備えて残せなくなりました（%1）。早めに保存して"
+               "ください。")
+        .arg(QString::fromUtf8(reason));
+}
+
+// A full disk, a folder gone: the user hears it once, and again only after a copy was written
+// and the next one failed anew.
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
+    ScriptedDialogs dialogs;
+    auto window = startWindow(dialogs);
+    const std::string stateLink = stateFolder.substr(0, stateFolder.size() - 1);
+    const auto breakFolder = [&] {
+        std::filesystem::rename(stateLink, stateLink + ".aside");
+        std::ofstream{stateLink};  // a file where the folder was: no copy can be made in it
+    };
+    const auto mendFolder = [&] {
+        std::filesystem::remove(stateLink);
+        std::filesystem::rename(stateLink + ".aside", stateLink);
+    };
+    const auto strokeAndWrite = [&](int column) {
+        paint(*window, column, 0, part::kKey);
+        runIdle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->recovery()->writePending(); }, 10000));
+    };
+    const std::string reason = stateFolder + " は、自分だけのフォルダではありません";
+    const std::vector<QString> toldOnce = {copyLost(reason.c_str())};
+    breakFolder();
+    strokeAndWrite(1);
+    EXPECT_EQ(dialogs.errors, toldOnce);
+    strokeAndWrite(2);
+    EXPECT_EQ(dialogs.errors, toldOnce);  // still failing: not told at every stroke
+    mendFolder();
+    strokeAndWrite(3);
+    EXPECT_TRUE(exists(copyPath));
+    EXPECT_EQ(dialogs.errors, toldOnce);
+    breakFolder();
+    strokeAndWrite(4);
+    EXPECT_EQ(dialogs.errors, std::vector<QString>(2, toldOnce[0]));
+    mendFolder();
+}
+
+// Only a folder of the user's alone holds the copy: another user who may change it could read the
+// work, or plant a link that the copy would be written through.
+TEST_F(RecoveryTest, AStateFolderThatCannotHoldTheCopySaysSoAtStartAndIsLeftAlone) {
+    const std::string notPrivate = stateFolder + " は、自分だけのフォルダではありません";
+    struct Row {
+        const char* name;
+        std::function<void(const std::string& state)> plant;  // state: the folder above
+        std::string reason;
+    };
+    std::vector<Row> rows = {
+        {"a file in its place",
+         [](const std::string& state) { std::ofstream{state + "quorl-editor"}; }, notPrivate},
+        {"others may write it",
+         [](const std::string& state) {
+             std::filesystem::create_directory(state + "quorl-editor");
+             ::chmod((state + "quorl-editor").c_str(), 0733);
+         },
+         notPrivate},
+        {"a link to a folder of the user's",
+         [](const std::string& state) {
+             std::filesystem::create_directory(state + "mine");
+             ::chmod((state + "mine").c_str(), 0700);
+             std::filesystem::create_directory_symlink("mine", state + "quorl-editor");
+         },
+         notPrivate},
+        {"others may write the folder above it",
+         [](const std::string& state) {
+             ::chmod(state.c_str(), 0777);
+             std::filesystem::create_directory(state + "quorl-editor");
+             ::chmod((state + "quorl-editor").c_str(), 0700);
+         },
+         notPrivate},
+    };
+    if (::geteuid() == 0) {  // only root can give a folder to another user
+        rows.push_back({"another user's",
+                        [](const std::string& state) {
+                            std::filesystem::create_directory(state + "quorl-editor");
+                            ::chmod((state + "quorl-editor").c_str(), 0700);
+                            ::chown((state + "quorl-editor").c_str(), 4242, 4242);
+                        },
+                        notPrivate});
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(folder + "state");
+        std::filesystem::create_directories(folder + "state");
+        row.plant(folder + "state/");
+        ScriptedDialogs dialogs;
+        auto window = startWindow(dialogs);
+        EXPECT_EQ(window->recovery(), nullptr);
+        EXPECT_EQ(dialogs.errors, std::vector<QString>{copyLost(row.reason.c_str())});
+        EXPECT_FALSE(exists(stateFolder + "unsaved-session.lock"));
+        EXPECT_FALSE(exists(folder + "state/mine/unsaved-session.lock"));
+    }
+}
+
 // One started with another runtime folder, or on another machine sharing the home folder.
 TEST_F(RecoveryTest, AnEditorTheInstanceLockMissesLeavesTheOthersCopyAlone) {
     ScriptedDialogs first;
@@ -273,6 +497,7 @@ TEST_F(RecoveryTest, AnEditorTheInstanceLockMissesLeavesTheOthersCopyAlone) {
         ScriptedDialogs second;  // no answers: offering the other's copy would fail the test
         auto other = startWindow(second);
         EXPECT_TRUE(second.questions.empty());
+        EXPECT_TRUE(second.errors.empty());  // the copy is kept, by the other editor
         EXPECT_EQ(other->recovery(), nullptr);
         paint(*other, 2, 2, part::kKey);
         runIdle();

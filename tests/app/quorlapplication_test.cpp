@@ -60,8 +60,8 @@ TEST(QuorlApplication, QtsDialogsSpeakJapanese) {
 }
 
 TEST(QuorlApplication, QtsFileListSpeaksJapaneseInEveryColumnWideEnoughToRead) {
-    // The test runs under an English locale (tests/app/CMakeLists.txt).
-    ASSERT_EQ(QLocale::system().language(), QLocale::English);
+    // The test runs under a German locale (tests/app/CMakeLists.txt): neither Japanese nor English.
+    ASSERT_EQ(QLocale::system().language(), QLocale::German);
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     QFile stage(dir.filePath(QStringLiteral("s.LVX")));

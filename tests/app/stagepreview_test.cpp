@@ -13,6 +13,7 @@
 #include "../support/scripteddialogs.h"
 #include "../support/stagebytes.h"
 #include "app/mainwindow.h"
+#include "app/placementverdict.h"
 #include "export/stagepicture.h"
 #include "platform/cp932.h"
 #include "stage/partcodes.h"
@@ -38,6 +39,9 @@ bool isBlank(const QImage& picture) {
     }
     return true;
 }
+
+// The verdict of a stage that holds each part once.
+const QString kAllThere = QString::fromUtf8("入口・出口・カギは一つずつです。");
 
 class StagePreviewTest : public ::testing::Test {
   protected:
@@ -82,6 +86,9 @@ TEST_F(StagePreviewTest, ShowsWhatEachFileHolds) {
     const CellGrid whole =
         wallsWith({{{0, 0}, part::kEntrance}, {{5, 5}, part::kExitWall}, {{9, 9}, part::kKey}});
     const std::string longName(1500, 'x');
+    const QString hiragana = QString::fromUtf8("\xE3\x81\x82");  // "\x82\xA0" in code page 932
+    std::string twoByteNames;
+    for (int i = 0; i < 1000; ++i) twoByteNames += "\x82\xA0";
     CellGrid floors;
     floors.bytes().fill(part::kFloor);
     std::filesystem::create_directory(folder + "sub");
@@ -97,21 +104,27 @@ TEST_F(StagePreviewTest, ShowsWhatEachFileHolds) {
              "broken.LVX",
              encodeStageFile({.difficulty = 4, .cells = broken, .name = *encodeCp932("作者 abc")})),
          broken, "Super", QString::fromUtf8("作者 abc"),
-         "exactly one exit or exit wall (found 0); exactly one key or key wall (found 2)"},
+         QString::fromUtf8("出口がありません。カギが2個あります。")},
         {"every rule kept", write("whole.LVX", encodeStageFile({.difficulty = 0, .cells = whole})),
-         whole, "Tiny", "", "ok"},
+         whole, "Tiny", "", kAllThere},
         {"a name longer than the name box shows",
          write("long.LVX", encodeStageFile({.cells = whole, .name = longName})), whole, "Normal",
-         QString(1000, 'x') + QChar(0x2026), "ok"},
+         QString(1000, 'x') + QChar(0x2026), kAllThere},
+        // Two bytes a character: the box's 1,000 characters take 2,000 bytes.
+        {"1,000 two-byte characters",
+         write("wide.LVX", encodeStageFile({.cells = whole, .name = twoByteNames})), whole,
+         "Normal", hiragana.repeated(1000), kAllThere},
+        {"1,000 two-byte characters and one byte more",
+         write("wider.LVX", encodeStageFile({.cells = whole, .name = twoByteNames + "n"})), whole,
+         "Normal", hiragana.repeated(1000) + QChar(0x2026), kAllThere},
         {"a legacy layout", write("old.LVX", Bytes(280, part::kFloor)), floors, "Normal", "",
-         "exactly one entrance (found 0); exactly one exit or exit wall (found 0); exactly one "
-         "key or key wall (found 0)"},
+         QString::fromUtf8("入口がありません。出口がありません。カギがありません。")},
         {"a replay file shows the stage file beside it", write("whole.did", Bytes{1, 2, 3}), whole,
-         "Tiny", "", "ok"},
+         "Tiny", "", kAllThere},
         {"a lower-case replay pair, as packs made on Windows carry",
          (write("low.lvx", encodeStageFile({.difficulty = 4, .cells = whole})),
           write("low.did", Bytes{1})),
-         whole, "Super", "", "ok"},
+         whole, "Super", "", kAllThere},
         {"a damaged name length",
          write("damaged.LVX", encodeStageFile({.cells = whole, .nameLength = 99})),
          std::nullopt,
@@ -142,6 +155,73 @@ TEST_F(StagePreviewTest, ShowsWhatEachFileHolds) {
     }
 }
 
+TEST(PlacementVerdict, NamesEachBrokenRuleInTheIndicatorsWordsWithItsCount) {
+    struct Row {
+        const char* name;
+        PlacementCounts counts;
+        const char* verdict;
+    };
+    const Row rows[] = {
+        {"each part once", {1, 1, 1}, "入口・出口・カギは一つずつです。"},
+        {"no entrance", {0, 1, 1}, "入口がありません。"},
+        {"two exits", {1, 2, 1}, "出口が2個あります。"},
+        {"every rule broken, in the indicators' order",
+         {216, 0, 3},
+         "入口が216個あります。出口がありません。カギが3個あります。"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(placementVerdict(row.counts), QString::fromUtf8(row.verdict));
+    }
+}
+
+TEST_F(StagePreviewTest, ALongNameEndsInAnEllipsisAndTheLongestVerdictFits) {
+    preview.show();
+    const CellGrid broken = wallsWith({});
+    struct Row {
+        const char* name;
+        std::string author;
+        bool shortened;
+    };
+    const Row rows[] = {
+        {"a short name shows whole", "abc", false},
+        {"a long name of wide letters", std::string(200, 'W'), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        preview.showFile(write("n.LVX", encodeStageFile({.cells = broken, .name = row.author})));
+        const QString shown = preview.shownAuthorName();
+        EXPECT_EQ(preview.authorName(), QString::fromStdString(row.author));
+        const QList<ElidedLabel*> names = preview.findChildren<ElidedLabel*>();
+        ASSERT_EQ(names.size(), 2);
+        const ElidedLabel& box = *names.back();
+        EXPECT_LE(box.fontMetrics().horizontalAdvance(shown), box.width());
+        if (row.shortened) {
+            ASSERT_TRUE(shown.endsWith(QChar(0x2026)));
+            EXPECT_TRUE(preview.authorName().startsWith(shown.chopped(1)));
+            EXPECT_GT(shown.size(), 10);
+        } else {
+            EXPECT_EQ(shown, preview.authorName());
+        }
+    }
+    // Every rule broken, with a three-figure count: the verdict's box holds it whole.
+    CellGrid crowded;
+    for (int column = 0; column < kFieldColumns; ++column) {
+        for (int row = 0; row < kFieldRows; ++row) {
+            crowded.set(column, row,
+                        row < 6    ? part::kEntrance
+                        : row < 11 ? part::kExit
+                                   : part::kKey);
+        }
+    }
+    preview.showFile(write("crowded.LVX", encodeStageFile({.cells = crowded})));
+    auto* verdict = preview.findChild<QLabel*>(QStringLiteral("verdict"));
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_EQ(verdict->text(),
+              QString::fromUtf8("入口が108個あります。出口が90個あります。カギが18個あります。"));
+    EXPECT_LE(verdict->heightForWidth(verdict->width()), verdict->height());
+}
+
 TEST_F(StagePreviewTest, AHugeFileWithAHugeNameCostsOnlyWhatThePaneShows) {
     const CellGrid whole =
         wallsWith({{{0, 0}, part::kEntrance}, {{5, 5}, part::kExit}, {{9, 9}, part::kKeyWall}});
@@ -155,7 +235,7 @@ TEST_F(StagePreviewTest, AHugeFileWithAHugeNameCostsOnlyWhatThePaneShows) {
     EXPECT_LE(allocationCounts().largest, std::size_t{1} << 20);
     EXPECT_EQ(preview.picture(), stagePicture(whole));
     EXPECT_EQ(preview.authorName(), QString(1000, 'y') + QChar(0x2026));
-    EXPECT_EQ(preview.verdict(), "ok");
+    EXPECT_EQ(preview.verdict(), kAllThere);
 }
 
 }  // namespace

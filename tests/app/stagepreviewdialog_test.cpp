@@ -11,6 +11,7 @@
 #include "../support/qtprinters.h"
 #include "../support/scratchfolder.h"
 #include "../support/stagebytes.h"
+#include "app/imageview.h"
 #include "app/mainwindow.h"
 #include "app/qtuserdialogs.h"
 #include "app/stagepreview.h"
@@ -46,13 +47,12 @@ class PreviewInDialogs : public ::testing::Test {
     TMEdit window{"/nonexistent/", dialogs};
 };
 
-const QString kOneEntrance = QStringLiteral(
-    "exactly one exit or exit wall (found 0); exactly one "
-    "key or key wall (found 0)");
-const QString kTwoEntrances = QStringLiteral("exactly one entrance (found 2); ") + kOneEntrance;
+const QString kOneEntrance = QString::fromUtf8("出口がありません。カギがありません。");
+const QString kTwoEntrances = QString::fromUtf8("入口が2個あります。") + kOneEntrance;
 
 struct Seen {
     bool listed = false;  // the dialog came up with its pane and listed two files
+    QString atOpening;    // the verdict before anything is highlighted
     QString firstListed;
     QString afterEnd;    // the verdict with the last file highlighted by the keyboard
     QString afterUp;     // with the first, one up
@@ -66,10 +66,15 @@ Seen highlightFiles(QFileDialog& dialog) {
     auto* preview = dialog.findChild<StagePreview*>();
     auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!preview || !files) return seen;
-    seen.listed =
-        QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 2; });
+    seen.atOpening = preview->verdict();
+    // The list sorts itself a moment after the folder is read: wait for both rows in name order.
+    const auto nameAt = [&](int row) {
+        return files->model()->index(row, 0, files->rootIndex()).data().toString();
+    };
+    seen.listed = QTest::qWaitFor(
+        [&] { return files->model()->rowCount(files->rootIndex()) == 2 && nameAt(0) < nameAt(1); });
     if (!seen.listed) return seen;
-    seen.firstListed = files->model()->index(0, 0, files->rootIndex()).data().toString();
+    seen.firstListed = nameAt(0);
     files->setFocus();
     QTest::keyClick(files, Qt::Key_End);
     seen.afterEnd = preview->verdict();
@@ -100,12 +105,14 @@ TEST_F(PreviewInDialogs, FollowsTheHighlightInEachDialogThatPicksAStage) {
         const char* name;
         void (TMEdit::*click)();
         const char* firstListed;
+        QString atOpening;  // the file-name box names the stage file b.LVX
     };
     const Row rows[] = {
-        {"Load", &TMEdit::LoadClick, "a.LVX"},
-        {"play another", &TMEdit::BitBtn2Click, "a.LVX"},
-        {"replay: the replay files show their stages", &TMEdit::BitBtn3Click, "a.DID"},
+        {"Load: the preset file shows at once", &TMEdit::LoadClick, "a.LVX", kTwoEntrances},
+        {"play another: a pattern previews nothing", &TMEdit::BitBtn2Click, "a.LVX", ""},
+        {"replay: the replay files show their stages", &TMEdit::BitBtn3Click, "a.DID", ""},
     };
+    window.state().fileName = "b.LVX";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Seen seen;
@@ -113,9 +120,64 @@ TEST_F(PreviewInDialogs, FollowsTheHighlightInEachDialogThatPicksAStage) {
         (window.*row.click)();
         EXPECT_TRUE(seen.listed);
         EXPECT_EQ(seen.firstListed, row.firstListed);
+        EXPECT_EQ(seen.atOpening, row.atOpening);
         EXPECT_EQ(seen.afterEnd, kTwoEntrances);
         EXPECT_EQ(seen.afterUp, kOneEntrance);
         EXPECT_EQ(seen.afterClick, kTwoEntrances);
+    }
+}
+
+// Whether the picture shows whole: inside everything that clips it, and under none of the pane's
+// other controls.
+::testing::AssertionResult pictureIsWhole(const StagePreview& preview) {
+    auto* view = preview.findChild<ImageView*>();
+    if (!view) return ::testing::AssertionFailure() << "no picture";
+    if (view->size() != QSize(360, 240)) {
+        return ::testing::AssertionFailure() << ::testing::PrintToString(view->geometry());
+    }
+    if (view->visibleRegion() != QRegion(view->rect())) {
+        return ::testing::AssertionFailure()
+               << "clipped to " << ::testing::PrintToString(view->visibleRegion().boundingRect());
+    }
+    for (const QWidget* other : preview.findChildren<QWidget*>()) {
+        if (other == view || !other->isVisible()) continue;
+        if (other->geometry().intersects(view->geometry())) {
+            return ::testing::AssertionFailure() << other->metaObject()->className() << " at "
+                                                 << ::testing::PrintToString(other->geometry());
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(PreviewInDialogs, ThePictureIsWholeAtEveryDialogSize) {
+    QFileDialog dialog;
+    configureFileDialog(dialog,
+                        {QStringLiteral("t"),
+                         {QStringLiteral("QuorlMapFile (*.LVX)")},
+                         QStringLiteral("LVX"),
+                         QString::fromStdString(folder + "b.LVX")},
+                        QFileDialog::AcceptOpen);
+    StagePreview* preview = addStagePreview(dialog);
+    ASSERT_NE(preview, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QSize opening = dialog.size();
+    struct Row {
+        const char* name;
+        QSize size;
+    };
+    const Row rows[] = {
+        {"at the opening size", opening},
+        {"made as small as it goes", {1, 1}},
+        {"lower than it opened", {opening.width(), opening.height() - 100}},
+        {"large", {1600, 1200}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialog.resize(row.size);
+        QApplication::sendPostedEvents();
+        EXPECT_TRUE(pictureIsWhole(*preview));
+        EXPECT_EQ(preview->verdict(), kTwoEntrances);
     }
 }
 

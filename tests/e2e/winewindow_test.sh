@@ -54,6 +54,12 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WINEPREFIX"
+# Both editors in Japanese, whatever this machine's language: Wine takes the user's language from
+# the locale's name, so glibc's C.UTF-8 data serves under the name ja_JP.UTF-8.
+mkdir -p "$work/locales"
+cp -r /usr/lib/locale/C.utf8 "$work/locales/ja_JP.UTF-8"
+export LOCPATH=$work/locales LC_ALL=ja_JP.UTF-8
+unset LANGUAGE
 chmod 700 "$XDG_RUNTIME_DIR"
 # Wine's services hold whatever output they are given open, so they get none; the prefix boots on
 # the display, which Wine's desktop process, started now, keeps for every window after.

@@ -18,7 +18,11 @@ RecoveryCopy sampleCopy() {
             .loadedName = std::string("\x82\xA0\0\xFF", 4),
             .stageFolder = "/packs/\xFF one/",
             .fileName = "Castle.LVX",
-            .hasStageFile = true};
+            .hasStageFile = true,
+            .loadedNameRest = NameRest{"/packs/\xFF one/Castle.LVX",
+                                       {8, 1234, 1u << 31, -5, 999},
+                                       2301,
+                                       (std::uint64_t{1} << 31) - 2001}};
 }
 
 void putUint32(Bytes& bytes, std::size_t at, std::uint32_t value) {
@@ -29,6 +33,9 @@ TEST(RecoveryCopy, EveryFieldComesBack) {
     RecoveryCopy plain;
     RecoveryCopy noLoadedName = sampleCopy();
     noLoadedName.loadedName.reset();
+    noLoadedName.loadedNameRest.reset();
+    RecoveryCopy nameHeldWhole = sampleCopy();
+    nameHeldWhole.loadedNameRest.reset();
     RecoveryCopy emptyLoadedName = sampleCopy();
     emptyLoadedName.loadedName = "";
     RecoveryCopy flagsApart = sampleCopy();
@@ -41,6 +48,7 @@ TEST(RecoveryCopy, EveryFieldComesBack) {
         {"a fresh session", plain},
         {"every field set", sampleCopy()},
         {"no name loaded", noLoadedName},
+        {"a loaded name held whole", nameHeldWhole},
         {"an empty loaded name", emptyLoadedName},
         {"not centred, stage file named, Tiny", flagsApart},
     };
@@ -76,7 +84,8 @@ TEST(RecoveryCopy, FieldsOutOfRangeAreRefusedEvenWithTheirChecksumRight) {
     };
     const Row rows[] = {
         {"a later version", 8, 2},
-        {"an unknown flag", 12, 1u << 3},
+        {"an unknown flag", 12, 1u << 4},
+        {"a name's rest without the name", 12, 1u << 3},
         {"difficulty 6", 16, 6},
         {"a folder length past the end", 300, 0x7FFFFFFF},
         {"a folder length of 4 GiB", 300, 0xFFFFFFFF},

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/allocationcounter.h"
 #include "../support/scratchfolder.h"
+#include "platform/ioerror.h"
 #include "testgrids.h"
 
 namespace quorl {
@@ -45,6 +47,17 @@ TEST_F(RecoveryStoreTest, WritesIntoPrivateFoldersAndReadsBackAndRemoves) {
     store.remove();  // none there: no error
 }
 
+TEST_F(RecoveryStoreTest, ALinkInTheCopysPlaceIsNeverWrittenThrough) {
+    std::filesystem::create_directories(folder);
+    const std::string victim = scratch.path() + "/victim";
+    std::ofstream(victim) << "the user's own file";
+    std::filesystem::create_symlink(victim, store.path());
+    EXPECT_THROW(store.write(RecoveryCopy{}), IoError);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's own file");
+    EXPECT_TRUE(std::filesystem::is_symlink(store.path()));
+}
+
 TEST_F(RecoveryStoreTest, WhatCannotBeReadAsACopyIsDamagedAndSetAside) {
     struct Row {
         const char* name;
@@ -53,6 +66,12 @@ TEST_F(RecoveryStoreTest, WhatCannotBeReadAsACopyIsDamagedAndSetAside) {
     const Row rows[] = {
         {"damaged bytes", [](const std::string& path) { std::ofstream(path) << "QUORLREC?"; }},
         {"empty", [](const std::string& path) { std::ofstream{path}; }},
+        // A copy holds no more of a name than the box shows: one this big is judged by its size.
+        {"2 GiB behind a copy's beginning",
+         [](const std::string& path) {
+             std::ofstream(path) << "QUORLREC\x01";
+             ::truncate(path.c_str(), off_t{2} << 30);
+         }},
         {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
         {"a named pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }},
         {"a link",
@@ -64,7 +83,9 @@ TEST_F(RecoveryStoreTest, WhatCannotBeReadAsACopyIsDamagedAndSetAside) {
         std::filesystem::remove_all(store.path());
         std::filesystem::remove_all(store.path() + ".damaged");
         row.plant(store.path());
+        allocationCounts() = {};
         EXPECT_EQ(store.read().found, RecoveryStore::Found::damaged);
+        EXPECT_LT(allocationCounts().largest, std::size_t{1} << 20);
         store.setAside();
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(store.path())));
         EXPECT_TRUE(

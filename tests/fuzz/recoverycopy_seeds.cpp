@@ -11,7 +11,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: recoverycopy_seeds FOLDER\n");
         return 2;
     }
-    quorl::RecoveryCopy full{{}, true, 5, "name", std::string("\x82\xA0", 2), "/s/", "a.LVX", true};
+    quorl::RecoveryCopy full{{},
+                             true,
+                             5,
+                             "name",
+                             std::string("\x82\xA0", 2),
+                             "/s/",
+                             "a.LVX",
+                             true,
+                             quorl::NameRest{"/s/a.LVX", {1, 2, 9000, 3, 4}, 2301, 6699}};
     full.cells.bytes().fill(4);
     bool written = true;
     int index = 0;

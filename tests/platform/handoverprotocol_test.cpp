@@ -66,6 +66,26 @@ TEST(HandoverProtocol, AnythingElseIsGarbage) {
     EXPECT_EQ(decodeReply("ok\n", reply), Received::Garbage);
 }
 
+TEST(HandoverProtocol, TheConfirmationIsAcceptedWholeAndNothingElse) {
+    const std::string confirmation = encodeConfirmation();
+    for (std::size_t cut = 0; cut < confirmation.size(); ++cut) {
+        EXPECT_EQ(decodeConfirmation(confirmation.substr(0, cut)), Received::Partial) << cut;
+    }
+    EXPECT_EQ(decodeConfirmation(confirmation), Received::Whole);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } rows[] = {
+        {"more after it", confirmation + "x"},
+        {"another word", "taken\n"},
+        {"its start changed", "x" + confirmation.substr(1)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(decodeConfirmation(row.bytes), Received::Garbage);
+    }
+}
+
 TEST(HandoverProtocol, AFileIsTooLateWhenTheAnswerCouldNoLongerReachTheSecondStart) {
     const long long now = handoverClock();
     struct Row {

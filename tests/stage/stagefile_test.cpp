@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "../support/allocationcounter.h"
+#include "../support/filebytes.h"
 #include "../support/scratchfolder.h"
 #include "../support/stagebytes.h"
 #include "platform/ioerror.h"
@@ -318,6 +319,15 @@ TEST_F(StageFileOnDisk, ANameLimitKeepsTheNamesBeginningAndTheFullLoadsVerdict) 
             EXPECT_EQ(loaded.cells, patternedCells(3));
             EXPECT_EQ(loaded.authorName, std::string("abcdefgh").substr(0, row.kept));
             EXPECT_EQ(loaded.authorNameLength, row.nameLength);
+            // The bytes not kept are named where they stand, to be copied by a save.
+            if (row.kept < row.nameLength) {
+                ASSERT_TRUE(loaded.authorNameRest.has_value());
+                EXPECT_EQ(loaded.authorNameRest->path, path);
+                EXPECT_EQ(loaded.authorNameRest->offset, 300 + row.kept);
+                EXPECT_EQ(loaded.authorNameRest->length, row.nameLength - row.kept);
+            } else {
+                EXPECT_FALSE(loaded.authorNameRest.has_value());
+            }
         } catch (const IoError& e) {
             EXPECT_TRUE(row.readPastEnd);
             EXPECT_STREQ(e.what(), kReadPastEnd);
@@ -329,6 +339,78 @@ TEST_F(StageFileOnDisk, ANameLimitKeepsTheNamesBeginningAndTheFullLoadsVerdict) 
     cut.resize(300 + 9);
     const std::string cutPath = writeFile("cut.LVX", cut);
     EXPECT_THROW(readStageFile(cutPath, CellGrid{}, 2), IoError);
+}
+
+// A save copies a long name's rest from the file it was loaded from, in pieces, and only from that
+// file as it was read: one changed since is an error before anything is written.
+TEST_F(StageFileOnDisk, ASaveCopiesTheNamesRestOnlyFromTheFileAsItWasRead) {
+    std::string name(3 * 1024 * 1024 + 17, '\0');  // more than one piece of the copy
+    for (std::size_t i = 0; i < name.size(); ++i) name[i] = char(i % 251);
+    const Bytes original = currentFormatFile(0, 4, std::uint32_t(name.size()), name);
+    struct Row {
+        const char* name;
+        void (*change)(const std::string& path);
+        bool saved;
+    };
+    const Row rows[] = {
+        {"unchanged", [](const std::string&) {}, true},
+        {"one byte of the rest rewritten in place",
+         [](const std::string& path) {
+             std::fstream(path, std::ios::in | std::ios::out | std::ios::binary)
+                 .seekp(400000)
+                 .put('x');
+             // The same second as the load: only the finer time tells.
+             struct stat info {};
+             ::stat(path.c_str(), &info);
+             info.st_mtim.tv_nsec = (info.st_mtim.tv_nsec + 1) % 1000000000;
+             const timespec times[2] = {info.st_atim, info.st_mtim};
+             ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+         },
+         false},
+        {"grown", [](const std::string& path) { std::ofstream(path, std::ios::app) << "more"; },
+         false},
+        {"cut", [](const std::string& path) { ::truncate(path.c_str(), 4000); }, false},
+        {"replaced by a copy of the same bytes and time",
+         [](const std::string& path) {
+             std::filesystem::copy_file(path, path + ".new");
+             struct stat info {};
+             ::stat(path.c_str(), &info);
+             const timespec times[2] = {info.st_atim, info.st_mtim};
+             ::utimensat(AT_FDCWD, (path + ".new").c_str(), times, 0);
+             std::filesystem::rename(path + ".new", path);
+         },
+         false},
+        {"removed", [](const std::string& path) { std::filesystem::remove(path); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string source = writeFile("long.LVX", original);
+        const Bytes before = {1, 2, 3};
+        const std::string target = writeFile("target.LVX", before);
+        const LoadedStage loaded = readStageFile(source, CellGrid{}, 100);
+        ASSERT_TRUE(loaded.authorNameRest.has_value());
+        row.change(source);
+        const StageAttributes attributes{true, 4, *loaded.authorName};
+        if (!row.saved) {
+            try {
+                writeStageFile(target, loaded.cells, attributes, loaded.authorNameRest);
+                ADD_FAILURE() << "saved";
+            } catch (const IoError& e) {
+                EXPECT_STREQ(e.what(), IoError::nameSourceChanged().what());
+            }
+            EXPECT_EQ(readAll(target), before);
+            continue;
+        }
+        const std::optional<NameRest> savedRest =
+            writeStageFile(target, loaded.cells, attributes, loaded.authorNameRest);
+        EXPECT_TRUE(readAll(target) == original);
+        // The next save copies the rest from the file just written, the one read gone.
+        ASSERT_TRUE(savedRest.has_value());
+        std::filesystem::remove(source);
+        const std::string again = mFolder + "/again.LVX";
+        writeStageFile(again, loaded.cells, attributes, savedRest);
+        EXPECT_TRUE(readAll(again) == original);
+    }
 }
 
 TEST_F(StageFileOnDisk, SizeOfTheOpenedFileChoosesTheLayoutAndBoundsTheName) {

@@ -9,6 +9,9 @@ unset DISPLAY WAYLAND_DISPLAY
 case ${1:-} in
     start)
         mkdir -p "$WINEPREFIX"
+        # A server left by an interrupted run would refuse a second persistent one.
+        wineserver -k </dev/null >/dev/null 2>&1 || true
+        wineserver -w </dev/null >/dev/null 2>&1 || true
         wineserver -p </dev/null >/dev/null 2>&1
         wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
         "$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1

@@ -53,7 +53,9 @@ std::optional<std::string> wineProgram() {
         const std::size_t end = folders.find(':');
         const std::string_view folder = folders.substr(0, end);
         folders.remove_prefix(end == std::string_view::npos ? folders.size() : end + 1);
-        if (folder.empty()) continue;
+        // An empty or relative entry names a folder by the current one, and the game starts in
+        // its own: the game folder's own "wine" would run. Only a fixed folder counts.
+        if (!folder.starts_with('/')) continue;
         const std::string candidate =
             std::string(folder) + (folder.back() == '/' ? "wine" : "/wine");
         if (isExecutableFile(candidate)) return candidate;

@@ -8,7 +8,8 @@
 
 namespace quorl {
 
-// The program that runs Windows programs here: the first executable "wine" on PATH.
+// The program that runs Windows programs here: the first executable "wine" in a folder of PATH
+// named from the root, as an absolute path; empty and relative entries are passed over.
 std::optional<std::string> wineProgram();
 
 // Whether that wine can run 32-bit Windows programs, from the layout it is installed in (links

@@ -11,6 +11,7 @@
 
 #include "platform/ioerror.h"
 #include "platform/posix/filedescriptor.h"
+#include "platform/posix/fileidentity.h"
 #include "platform/posix/newfilemode.h"
 #include "platform/posix/savecalls.h"
 #include "platform/posix/savetarget.h"
@@ -134,10 +135,26 @@ void writeAll(const SaveCalls& calls, int fd, std::span<const std::uint8_t> data
     }
 }
 
+// Every piece written whole; the number of bytes written.
+std::uint64_t writePieces(const SaveCalls& calls, int fd, const SavePieces& content) {
+    std::uint64_t total = 0;
+    content([&](std::span<const std::uint8_t> piece) {
+        writeAll(calls, fd, piece);
+        total += piece.size();
+    });
+    return total;
+}
+
+FileIdentity identityOfOpen(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw IoError::fromErrno(errno);
+    return identityOf(info);
+}
+
 // The fallback for a folder the user may not write: overwrite, then cut to the new length, so that
 // data no longer than the old needs no new room on the disk.
-void writeInPlace(const std::string& target, std::span<const std::uint8_t> data,
-                  const SaveCalls& calls) {
+FileIdentity writeInPlace(const std::string& target, const SavePieces& content,
+                          const SaveCalls& calls) {
     FileDescriptor file(
         calls.open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0));
     if (file.get() < 0) throw IoError::fromErrno(errno);
@@ -145,12 +162,14 @@ void writeInPlace(const std::string& target, std::span<const std::uint8_t> data,
     if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
     // The name was resolved to a regular file, but another program may have swapped it since.
     if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
-    writeAll(calls, file.get(), data);
-    if (::ftruncate(file.get(), static_cast<off_t>(data.size())) != 0 ||
+    const std::uint64_t size = writePieces(calls, file.get(), content);
+    if (::ftruncate(file.get(), static_cast<off_t>(size)) != 0 ||
         calls.fdatasync(file.get()) != 0) {
         throw IoError::fromErrno(errno);
     }
+    const FileIdentity written = identityOfOpen(file.get());
     file.close();
+    return written;
 }
 
 }  // namespace
@@ -166,12 +185,8 @@ const SaveCalls& systemSaveCalls() {
     return calls;
 }
 
-void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data) {
-    writeFileAtomically(path, data, systemSaveCalls());
-}
-
-void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
-                         const SaveCalls& calls) {
+FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content,
+                                   const SaveCalls& calls) {
     const std::string target = resolveSaveTarget(path);
     const std::string folder = target.substr(0, target.rfind('/') + 1);  // empty: the current one
     const std::string folderToOpen = folder.empty() ? "./" : folder;
@@ -187,8 +202,7 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     const std::optional<Temporary> temporary = createTemporary(folder, calls);
     if (!temporary) {
         if (!exists) throw IoError::fromErrno(EACCES);
-        writeInPlace(target, data, calls);
-        return;
+        return writeInPlace(target, content, calls);
     }
     // The lock lives as long as any descriptor of the open file, so a duplicate holds it past the
     // checked close until the rename is done.
@@ -196,16 +210,18 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     try {
         FileDescriptor file(::dup(lock.get()));
         if (file.get() < 0) throw IoError::fromErrno(errno);
-        writeAll(calls, file.get(), data);
+        writePieces(calls, file.get(), content);
         if (calls.fdatasync(file.get()) != 0) throw IoError::fromErrno(errno);
         // Only the whole new content may be seen by those the mode lets in: a replaced file keeps
         // its permissions, as an edit in place would, and a new one takes the umask's.
         const mode_t mode = exists ? existing.st_mode & 07777 : newFileMode();
         if (calls.fchmod(file.get(), mode) != 0) throw IoError::fromErrno(errno);
+        const FileIdentity written = identityOfOpen(file.get());
         file.close();
         if (calls.rename(temporary->path.c_str(), target.c_str()) != 0) {
             throw IoError::fromErrno(errno);
         }
+        return written;
     } catch (...) {
         ::unlink(temporary->path.c_str());
         throw;

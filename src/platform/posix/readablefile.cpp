@@ -9,6 +9,7 @@
 
 #include "platform/ioerror.h"
 #include "platform/posix/filedescriptor.h"
+#include "platform/posix/fileidentity.h"
 
 namespace quorl {
 
@@ -25,11 +26,11 @@ std::optional<ReadableFile::Opened> ReadableFile::open(const std::string& path, 
     if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
     // Linux opens a folder, a pipe or a device for reading without complaint; none is a file.
     if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
-    return Opened{file.release(), static_cast<std::uint64_t>(info.st_size)};
+    return Opened{file.release(), identityOf(info)};
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept
-    : mHandle(std::exchange(other.mHandle, -1)), mSize(other.mSize) {}
+    : mHandle(std::exchange(other.mHandle, -1)), mIdentity(other.mIdentity) {}
 
 ReadableFile::~ReadableFile() {
     if (mHandle >= 0) ::close(static_cast<int>(mHandle));
@@ -47,6 +48,12 @@ std::size_t ReadableFile::read(std::span<std::uint8_t> out) {
         done += static_cast<std::size_t>(got);
     }
     return done;
+}
+
+FileIdentity ReadableFile::identityNow() const {
+    struct stat info {};
+    if (::fstat(static_cast<int>(mHandle), &info) != 0) throw IoError::fromErrno(errno);
+    return identityOf(info);
 }
 
 void ReadableFile::seek(std::uint64_t offset) {

@@ -16,14 +16,15 @@ namespace {
 // As many links as the system follows in one path before it gives up with ELOOP.
 constexpr int kMaxLinks = 40;
 
-// In a shared sticky folder anyone may plant a link; only the user's own links and the folder
-// owner's are trusted there.
+// In another user's folder that user may plant any link, and in a shared sticky folder anyone
+// may: there only the user's own links are trusted, and in the sticky folder the folder owner's.
 bool mayFollow(const struct stat& link, const std::string& folder) {
     if (link.st_uid == ::geteuid()) return true;
     struct stat parent {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &parent) != 0) {
         throw IoError::fromErrno(errno);
     }
+    if (parent.st_uid != ::geteuid() && parent.st_uid != 0) return false;
     const bool sharedSticky = (parent.st_mode & S_ISVTX) && (parent.st_mode & S_IWOTH);
     return !sharedSticky || link.st_uid == parent.st_uid;
 }

@@ -8,6 +8,7 @@
 #include "platform/folderlisting.h"
 #include "platform/ioerror.h"
 #include "platform/temporaryname.h"
+#include "platform/windows/fileidentity.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/savecalls.h"
 #include "platform/windows/widetext.h"
@@ -61,6 +62,24 @@ void writeAll(const SaveCalls& calls, HANDLE file, std::span<const std::uint8_t>
     }
 }
 
+// Every piece written whole.
+void writePieces(const SaveCalls& calls, HANDLE file, const SavePieces& content) {
+    content([&](std::span<const std::uint8_t> piece) { writeAll(calls, file, piece); });
+}
+
+// The file as it stands under its name once in place: a replace may give it the old file's
+// attributes, so it is looked at only then.
+FileIdentity identityOfSaved(const std::string& path) {
+    Handle file(::CreateFileW(toWide(path).c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info)) {
+        throw lastWindowsError();
+    }
+    return identityOf(info);
+}
+
 // ReplaceFileW with a backup name leaves either file under its own name when it fails, except
 // where it got as far as renaming the old file to the backup: that one gets its name back.
 void replaceExisting(const std::string& target, const std::string& temporary,
@@ -102,12 +121,8 @@ const SaveCalls& systemSaveCalls() {
     return calls;
 }
 
-void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data) {
-    writeFileAtomically(path, data, systemSaveCalls());
-}
-
-void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
-                         const SaveCalls& calls) {
+FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content,
+                                   const SaveCalls& calls) {
     if (path.empty()) throw IoError::notFound();
     const char last = path.back();
     if (last == '/' || last == '\\') throw IoError::accessDenied();  // names a folder
@@ -122,7 +137,7 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     const Temporary temporary = createTemporary(folder, calls);
     Handle file(temporary.file);
     try {
-        writeAll(calls, file.get(), data);
+        writePieces(calls, file.get(), content);
         if (!calls.flush(file.get())) throw lastWindowsError();
         if (!::CloseHandle(file.release())) throw lastWindowsError();
         if (exists) {
@@ -135,6 +150,7 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         ::DeleteFileW(toWide(temporary.path).c_str());
         throw;
     }
+    return identityOfSaved(path);
 }
 
 }  // namespace quorl

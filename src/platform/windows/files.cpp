@@ -62,4 +62,17 @@ void makeFolders(const std::string& folder) {
     }
 }
 
+// Windows decides who may change a folder by its access list, which the user's own profile
+// folders keep to the user already; what is left to refuse is a link standing in for the folder.
+bool isPrivateFolder(const std::string& folder) {
+    const DWORD attributes = attributesOf(folder);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+bool isLink(const std::string& path) {
+    const DWORD attributes = attributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 }  // namespace quorl

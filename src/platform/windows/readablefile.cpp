@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/windows/fileidentity.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/widetext.h"
 #include "platform/windows/windowserror.h"
@@ -46,15 +47,20 @@ std::optional<ReadableFile::Opened> ReadableFile::open(const std::string& path, 
     if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
         throw IoError::accessDenied();
     }
-    const std::uint64_t size = std::uint64_t{info.nFileSizeHigh} << 32 | info.nFileSizeLow;
-    return Opened{reinterpret_cast<std::intptr_t>(file.release()), size};
+    return Opened{reinterpret_cast<std::intptr_t>(file.release()), identityOf(info)};
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept
-    : mHandle(std::exchange(other.mHandle, kNone)), mSize(other.mSize) {}
+    : mHandle(std::exchange(other.mHandle, kNone)), mIdentity(other.mIdentity) {}
 
 ReadableFile::~ReadableFile() {
     if (mHandle != kNone) ::CloseHandle(handleOf(mHandle));
+}
+
+FileIdentity ReadableFile::identityNow() const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handleOf(mHandle), &info)) throw lastWindowsError();
+    return identityOf(info);
 }
 
 std::size_t ReadableFile::read(std::span<std::uint8_t> out) {

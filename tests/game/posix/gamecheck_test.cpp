@@ -141,6 +141,27 @@ TEST(GameCheck, NeedsANewEnoughExecutableAndItsLibrary) {
          },
          true},
         {"library in neither folder", [newer](GameFolders& t) { t.writeGame(newer); }, false},
+        // Opening a pipe waits for a writer: none is taken for the game or its library.
+        {"a named pipe named like the executable",
+         [newer](GameFolders& t) {
+             ::mkfifo((t.program + "QUORL.EXE").c_str(), 0600);
+             t.setModified(t.program + "QUORL.EXE", newer);
+             t.writeFile(t.program + "KBGM32.DLL");
+         },
+         false},
+        {"a named pipe named like the library, library in the system folder",
+         [newer](GameFolders& t) {
+             t.writeGame(newer);
+             ::mkfifo((t.program + "KBGM32.DLL").c_str(), 0600);
+             t.writeFile(t.system + "/KBGM32.DLL");
+         },
+         true},
+        {"a named pipe as the only library",
+         [newer](GameFolders& t) {
+             t.writeGame(newer);
+             ::mkfifo((t.program + "KBGM32.DLL").c_str(), 0600);
+         },
+         false},
         {"lower-case names beside each other",
          [newer](GameFolders& t) {
              t.writeGame(newer, "quorl.exe");

@@ -27,6 +27,13 @@ TEST(WineProgram, IsTheFirstExecutableWineOnThePath) {
     std::filesystem::create_directories(root + "/folder/wine");
     writeFile(root + "/first/wine", "#!/bin/sh\n", 0755);
     writeFile(root + "/second/wine", "#!/bin/sh\n", 0755);
+    // The game starts in its own folder, where a "wine" of anyone's may lie: the current folder
+    // is the game's here.
+    std::filesystem::create_directories(root + "/game/bin");
+    writeFile(root + "/game/wine", "#!/bin/sh\n", 0755);
+    writeFile(root + "/game/bin/wine", "#!/bin/sh\n", 0755);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(root + "/game");
     struct Row {
         const char* name;
         std::string path;
@@ -37,12 +44,17 @@ TEST(WineProgram, IsTheFirstExecutableWineOnThePath) {
         {"past a file that is not executable, a folder and empty entries",
          ":" + root + "/plain::" + root + "/folder:" + root + "/second/", root + "/second/wine"},
         {"none", root + "/plain:" + root + "/folder", std::nullopt},
+        {"past the current folder, named or empty", ".::" + root + "/second",
+         root + "/second/wine"},
+        {"past a relative folder", "bin:./bin:" + root + "/second", root + "/second/wine"},
+        {"relative folders only", ".:bin", std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const ScopedEnv path("PATH", row.path.c_str());
         EXPECT_EQ(wineProgram(), row.wine);
     }
+    std::filesystem::current_path(before);
 }
 
 // A Wine loader as wine itself, with a folder of its Windows side (none: empty) beside it.

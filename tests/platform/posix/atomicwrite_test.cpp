@@ -325,7 +325,7 @@ TEST_F(AtomicWrite, OnlyRegularFilesAreReplaced) {
     EXPECT_EQ(namesIn(mFolder), (std::vector<std::string>{"null.LVX", "pipe.LVX", "to-pipe.LVX"}));
 }
 
-TEST_F(AtomicWrite, ALinkIsFollowedUnlessAStrangerPlantedItInASharedStickyFolder) {
+TEST_F(AtomicWrite, ALinkIsFollowedUnlessAStrangerPlantedItInASharedStickyFolderOrTheirOwn) {
     if (::geteuid() != 0) GTEST_SKIP() << "links of other users need root to make";
     constexpr uid_t kStranger = 4242;
     // The user is nobody; the folders belong to root, as a shared /tmp does. A link is met as the
@@ -336,6 +336,7 @@ TEST_F(AtomicWrite, ALinkIsFollowedUnlessAStrangerPlantedItInASharedStickyFolder
         uid_t linkOwner;
         bool toFolder;
         bool followed;
+        uid_t folderOwner = 0;
     };
     const Row rows[] = {
         {"stranger's link in a sticky folder others may write", 01777, kStranger, false, false},
@@ -347,6 +348,11 @@ TEST_F(AtomicWrite, ALinkIsFollowedUnlessAStrangerPlantedItInASharedStickyFolder
          false},
         {"own link to a folder there", 01777, kNobody, true, true},
         {"stranger's link to a folder in a plain shared folder", 0777, kStranger, true, true},
+        // A folder of the stranger's own, as render -o into it meets one.
+        {"stranger's link in the stranger's folder", 0755, kStranger, false, false, kStranger},
+        {"stranger's link to a folder in the stranger's folder", 0777, kStranger, true, false,
+         kStranger},
+        {"own link in the stranger's folder", 0755, kNobody, false, true, kStranger},
     };
     const std::string victims = mFolder + "/victims";
     std::filesystem::create_directory(victims);
@@ -360,6 +366,7 @@ TEST_F(AtomicWrite, ALinkIsFollowedUnlessAStrangerPlantedItInASharedStickyFolder
         const std::string shared = mFolder + "/shared " + row.name;
         std::filesystem::create_directory(shared);
         ASSERT_EQ(::chmod(shared.c_str(), row.folderMode), 0);
+        ASSERT_EQ(::chown(shared.c_str(), row.folderOwner, row.folderOwner), 0);
         const std::string link = shared + (row.toFolder ? "/dir" : "/stage.LVX");
         std::filesystem::create_symlink(row.toFolder ? victimFolder : victim, link);
         ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);

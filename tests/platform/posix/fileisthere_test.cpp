@@ -1,6 +1,7 @@
 #include "platform/fileisthere.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -11,7 +12,7 @@
 namespace quorl {
 namespace {
 
-TEST(FileIsThere, TrueOnlyForAnExistingEntryThatIsNotAFolder) {
+TEST(FileIsThere, TrueOnlyForAnExistingRegularFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string root = dir.path().toStdString() + "/";
@@ -21,6 +22,8 @@ TEST(FileIsThere, TrueOnlyForAnExistingEntryThatIsNotAFolder) {
     ASSERT_EQ(::symlink("game.exe", (root + "link.exe").c_str()), 0);
     ASSERT_EQ(::symlink("folder.exe", (root + "linkdir.exe").c_str()), 0);
     ASSERT_EQ(::symlink("gone.exe", (root + "dangling.exe").c_str()), 0);
+    ASSERT_EQ(::mkfifo((root + "pipe.exe").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("pipe.exe", (root + "linkpipe.exe").c_str()), 0);
 
     struct Case {
         std::string name;
@@ -33,6 +36,9 @@ TEST(FileIsThere, TrueOnlyForAnExistingEntryThatIsNotAFolder) {
              Case{"folder.exe", false},
              Case{"linkdir.exe", false},
              Case{"dangling.exe", false},
+             Case{"pipe.exe", false},
+             Case{"linkpipe.exe", false},
+             Case{"/dev/null", false},
              Case{"missing.exe", false},
              // Wildcards are ordinary characters, never a search pattern.
              Case{"*.exe", false},

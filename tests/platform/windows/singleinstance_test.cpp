@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
@@ -45,14 +46,17 @@ TEST(WindowsSingleInstance, TheLockIsTheNamedMutexInTheSessionsOwnNamespace) {
 // thread of its own while the event loop answers.
 class WindowsHandover : public ::testing::Test {
   protected:
+    // Also notes whether a taken file was confirmed by the second start, as it must be before the
+    // editor opens it.
     HandoverResult handOverAndAnswer(const HandoverServer::Handler& handler,
                                      const HandoverRequest& request) {
         int argc = 1;
         char name[] = "platform_test";
         char* argv[] = {name, nullptr};
         QCoreApplication application(argc, argv);
-        HandoverServer server(handler);
-        EXPECT_TRUE(server.listen(mSocket));
+        HandoverServer server(
+            handler, [&](const HandoverRequest&, bool confirmed) { mSettled = confirmed; });
+        EXPECT_EQ(server.listen(mSocket), QString());
         std::atomic<bool> done = false;
         HandoverResult result{HandoverOutcome::NoAnswer, {}};
         std::thread secondStart([&] {
@@ -61,8 +65,17 @@ class WindowsHandover : public ::testing::Test {
         });
         while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         secondStart.join();
+        // The confirmation follows the answer; give it the patience a second start has.
+        QElapsedTimer waited;
+        waited.start();
+        while (result.outcome == HandoverOutcome::Taken && !mSettled &&
+               waited.elapsed() < kHandoverPatience.count()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
         return result;
     }
+
+    std::optional<bool> mSettled;
 
     QTemporaryDir mDir;
     const std::string mSocket = handoverSocketPath(mDir.path().toStdString());
@@ -93,6 +106,8 @@ TEST_F(WindowsHandover, ASecondStartOfThisUserIsAnsweredOverThePipe) {
         EXPECT_EQ(result.outcome, row.outcome);
         EXPECT_EQ(result.message, std::string(row.message));
         EXPECT_EQ(seen.file, request.file);
+        EXPECT_EQ(mSettled, row.taken ? std::optional<bool>(true) : std::nullopt);
+        mSettled.reset();
     }
 }
 

@@ -1,0 +1,55 @@
+#include "app/coretext.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+namespace quorl {
+namespace {
+
+constexpr char kContext[] = "quorl::CoreText";
+
+// Each text as the core says it; "%1" stands for the part that varies (a number, a folder).
+const char* const kCoreTexts[] = {
+    QT_TRANSLATE_NOOP("quorl::CoreText", "ファイルの末尾以降を読み込みました"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "ファイルが見つかりません"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "ファイルへのアクセスが拒否されました"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "ディスクがいっぱいです"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "I/O エラー (%1)"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "範囲チェックエラー"),
+    QT_TRANSLATE_NOOP("quorl::CoreText",
+                      "wine が無いのでゲームを起動できません。wine と wine32:i386 "
+                      "パッケージを入れてください。"),
+    QT_TRANSLATE_NOOP("quorl::CoreText",
+                      "wine が無いのでゲームを起動できません。wine パッケージを入れてください。"),
+    QT_TRANSLATE_NOOP("quorl::CoreText",
+                      "32 ビットの wine が無いのでゲームを起動できません。wine32:i386 "
+                      "パッケージを入れてください。"),
+    QT_TRANSLATE_NOOP("quorl::CoreText",
+                      "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、"
+                      "置いたフォルダを quorl-editor --game-folder DIR で指定してください。"),
+};
+
+}  // namespace
+
+QString shownText(const std::string& coreText) {
+    const QString text = QString::fromStdString(coreText);
+    for (const char* source : kCoreTexts) {
+        const QString pattern = QString::fromUtf8(source);
+        const qsizetype mark = pattern.indexOf(QStringLiteral("%1"));
+        if (mark < 0) {
+            if (text == pattern) return QCoreApplication::translate(kContext, source);
+            continue;
+        }
+        const QString before = pattern.left(mark);
+        const QString after = pattern.mid(mark + 2);
+        if (text.size() >= before.size() + after.size() && text.startsWith(before) &&
+            text.endsWith(after)) {
+            const QString part =
+                text.mid(before.size(), text.size() - before.size() - after.size());
+            return QCoreApplication::translate(kContext, source).arg(part);
+        }
+    }
+    return text;
+}
+
+}  // namespace quorl

@@ -1,0 +1,20 @@
+#include "platform/atomicwrite.h"
+
+namespace quorl {
+
+// Each system writes in pieces through its own calls; the rest is the same everywhere.
+void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data) {
+    writeFileAtomically(path, data, systemSaveCalls());
+}
+
+FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content) {
+    return writePiecesAtomically(path, content, systemSaveCalls());
+}
+
+void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
+                         const SaveCalls& calls) {
+    writePiecesAtomically(
+        path, [data](const SavePut& put) { put(data); }, calls);
+}
+
+}  // namespace quorl

@@ -1,0 +1,302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorl::ConfirmBox</name>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::CoreText</name>
+    <message>
+        <source>ファイルの末尾以降を読み込みました</source>
+        <translation>Read past the end of the file</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>ファイルへのアクセスが拒否されました</source>
+        <translation>Access to the file was denied</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>I/O エラー (%1)</source>
+        <translation>I/O error (%1)</translation>
+    </message>
+    <message>
+        <source>範囲チェックエラー</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <source>wine が無いのでゲームを起動できません。wine と wine32:i386 パッケージを入れてください。</source>
+        <translation>The game cannot start without wine. Install the packages wine and wine32:i386.</translation>
+    </message>
+    <message>
+        <source>wine が無いのでゲームを起動できません。wine パッケージを入れてください。</source>
+        <translation>The game cannot start without wine. Install the package wine.</translation>
+    </message>
+    <message>
+        <source>32 ビットの wine が無いのでゲームを起動できません。wine32:i386 パッケージを入れてください。</source>
+        <translation>The game cannot start without a 32-bit wine. Install the package wine32:i386.</translation>
+    </message>
+    <message>
+        <source>ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、置いたフォルダを quorl-editor --game-folder DIR で指定してください。</source>
+        <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in %1, or name the folder it is in with quorl-editor --game-folder DIR.</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::Placement</name>
+    <message>
+        <source>%1がありません。</source>
+        <translation>No %1. </translation>
+    </message>
+    <message>
+        <source>%1が%2個あります。</source>
+        <translation>%1 found %2 times. </translation>
+    </message>
+    <message>
+        <source>%1は一つずつです。</source>
+        <translation>One each: %1.</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>入口</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>出口</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>カギ</source>
+        <translation>Key</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::StageFileTypes</name>
+    <message>
+        <source>面ファイル</source>
+        <translation>Stage file</translation>
+    </message>
+    <message>
+        <source>リプレイファイル</source>
+        <translation>Replay file</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 ファイル</source>
+        <translation>%1 file</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::TMEdit</name>
+    <message>
+        <source>Quorl面エディタV  ver6対応</source>
+        <translation>Quorl Stage Editor V  for ver6</translation>
+    </message>
+    <message>
+        <source>Save してないけど、それでもいい？</source>
+        <translation>Not saved. Go on anyway?</translation>
+    </message>
+    <message>
+        <source>貼込み中</source>
+        <translation>Pasting</translation>
+    </message>
+    <message>
+        <source>貼込み</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>MAPを読み込みます。今のデータは無くなります。</source>
+        <translation>Load a MAP. The current data will be lost.</translation>
+    </message>
+    <message>
+        <source>今のMAPを保存します。</source>
+        <translation>Save the current MAP.</translation>
+    </message>
+    <message>
+        <source>があるんですが、それでもする？</source>
+        <translation> is already there. Go on anyway?</translation>
+    </message>
+    <message>
+        <source>作者の名前に、保存できない文字があります。名前を直してから保存してください。</source>
+        <translation>The author&apos;s name holds a character that cannot be saved. Correct the name, then save.</translation>
+    </message>
+    <message>
+        <source>MAPを指定して実行します。今のデータはそのままです。</source>
+        <translation>Play a MAP you pick. The current data stays as it is.</translation>
+    </message>
+    <message>
+        <source>MAPを指定してリプレイします。DIDファイルが無い場合はなにもしません。</source>
+        <translation>Replay a MAP you pick. Nothing happens without its DID file.</translation>
+    </message>
+    <message>
+        <source>ゲームを Wine の中で見つけました：</source>
+        <translation>Game found in Wine: </translation>
+    </message>
+    <message>
+        <source>この面のファイル名です。</source>
+        <translation>The file name of this stage.</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>一つ前に戻せます。</source>
+        <translation>Goes back one step.</translation>
+    </message>
+    <message>
+        <source>部屋</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>小部屋を作ります。</source>
+        <translation>Makes a small walled room.</translation>
+    </message>
+    <message>
+        <source>読み込む</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>既存のデータを読み込みます。</source>
+        <translation>Loads a stage file.</translation>
+    </message>
+    <message>
+        <source>保存する</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>データをセーブします。</source>
+        <translation>Saves the stage.</translation>
+    </message>
+    <message>
+        <source>これを試す</source>
+        <translation>Play this</translation>
+    </message>
+    <message>
+        <source>セーブしてから、テストプレイします。</source>
+        <translation>Saves, then test-plays the stage.</translation>
+    </message>
+    <message>
+        <source>他を試す</source>
+        <translation>Play other</translation>
+    </message>
+    <message>
+        <source>面を選んでプレイします。</source>
+        <translation>Plays a stage you pick.</translation>
+    </message>
+    <message>
+        <source>PLAY実況</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>一度解いた面を選んでリプレイします。</source>
+        <translation>Replays a stage you solved before.</translation>
+    </message>
+    <message>
+        <source>全体埋め</source>
+        <translation>Fill all</translation>
+    </message>
+    <message>
+        <source>エディット面選択中のパーツで埋めます。</source>
+        <translation>Fills the stage with the current part.</translation>
+    </message>
+    <message>
+        <source>左右反転</source>
+        <translation>Flip L/R</translation>
+    </message>
+    <message>
+        <source>上下反転</source>
+        <translation>Flip U/D</translation>
+    </message>
+    <message>
+        <source>左側を左回転</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>鍵・鍵ブロックは面に一つだけ。</source>
+        <translation>One key or key wall per stage.</translation>
+    </message>
+    <message>
+        <source>キャラの出現場所。面に一つだけ。</source>
+        <translation>Where the character appears. One per stage.</translation>
+    </message>
+    <message>
+        <source>出口か、出口壁。面に一つだけ。</source>
+        <translation>An exit or exit wall. One per stage.</translation>
+    </message>
+    <message>
+        <source>センタリング</source>
+        <translation>Centring</translation>
+    </message>
+    <message>
+        <source>これがＯＮの時には、実行時に横方向に中心あわせされます。</source>
+        <translation>When on, the game centres the stage horizontally.</translation>
+    </message>
+    <message>
+        <source>終わる</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>エディタを終了します。データは保存しときましょう。</source>
+        <translation>Quits the editor. Save your stage first.</translation>
+    </message>
+    <message>
+        <source>今有効なパーツです。</source>
+        <translation>The current part.</translation>
+    </message>
+    <message>
+        <source>TINYのみ、面開始時から出口壁が判ります</source>
+        <translation>Only in TINY is the exit wall shown from the start</translation>
+    </message>
+    <message>
+        <source>面に埋めこめる作者の名前です。全角文字と半角カナは使えません。</source>
+        <translation>The author&apos;s name stored in the stage. Full-width characters and half-width kana cannot be used.</translation>
+    </message>
+    <message>
+        <source>↑全角と半角ｶﾅは使わないでください。</source>
+        <translation>↑ No full-width characters or kana.</translation>
+    </message>
+    <message>
+        <source>保存されていない面が残っています。復元しますか？</source>
+        <translation>A stage that was not saved is left over. Restore it?</translation>
+    </message>
+    <message>
+        <source>&#x3000;最後の変更: </source>
+        <translation>  last changed: </translation>
+    </message>
+    <message>
+        <source>保存されていない変更を、異常終了に備えて残せなくなりました（%1）。早めに保存してください。</source>
+        <translation>Unsaved changes can no longer be kept against a crash (%1). Save soon.</translation>
+    </message>
+</context>
+</TS>
