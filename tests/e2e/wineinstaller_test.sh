@@ -57,6 +57,14 @@ export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,wineme
 rm -rf "$WINEPREFIX"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WINEPREFIX"
 chmod 700 "$XDG_RUNTIME_DIR"
+# A Japanese Windows, whatever this machine's language: Wine takes the user's language from the
+# locale's name, so glibc's C.UTF-8 data serves under the name ja_JP.UTF-8. The installer and the
+# editor then speak Japanese, and the editor's window has its Japanese title.
+mkdir -p "$work/locales"
+cp -r /usr/lib/locale/C.utf8 "$work/locales/ja_JP.UTF-8"
+export LOCPATH=$work/locales
+export LC_ALL=ja_JP.UTF-8
+unset LANGUAGE
 # Wine's services hold whatever output they are given open, so they get none.
 wineserver -p </dev/null >/dev/null 2>&1
 "$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1 || fail "wineboot failed"
@@ -82,11 +90,12 @@ listing() {
             grep -vxF -e 'Windows Registry Editor Version 5.00' -e '' -e "[${key/HKCU/HKEY_CURRENT_USER}]" || true
     done
 }
-# The value (REG_SZ or REG_DWORD) that `reg query` shows for name (empty: the default value).
+# The value (REG_SZ or REG_DWORD) that `reg query` shows for name (empty: the default value), in
+# the console's code page of a Japanese Windows.
 query() {
     local flag=(/v "$2")
     [[ -n $2 ]] || flag=(/ve)
-    wine reg query "$1" "${flag[@]}" 2>/dev/null | tr -d '\r' |
+    wine reg query "$1" "${flag[@]}" 2>/dev/null | iconv -f CP932 -t UTF-8 | tr -d '\r' |
         sed -n 's/^    [^ ].*    REG_\(SZ\|DWORD\)    //p'
 }
 expect_value() {
@@ -116,17 +125,15 @@ remembers_game() { tr -d '\r' <"$settings" | grep -qxF "folder=$(windows_path "$
 remembers_game || fail "the game folder is not remembered: $(cat "$settings" 2>&1)"
 
 expect_value "$classes\\.lvx" "" QuorlEditor.Stage
+expect_value "$classes\\QuorlEditor.Stage" "" "Quorl 面"
 expect_value "$classes\\QuorlEditor.Stage\\shell\\open\\command" "" \
     "\"$install_windows\\quorl-editor.exe\" \"%1\""
 expect_value "$classes\\QuorlEditor.Stage\\DefaultIcon" "" "$install_windows\\stage.ico"
+expect_value "$uninstall_key" DisplayName "Quorl 面エディタ"
 expect_value "$uninstall_key" DisplayVersion "$version"
 expect_value "$uninstall_key" UninstallString "\"$install_windows\\uninstall.exe\""
 expect_value "$uninstall_key" QuietUninstallString "\"$install_windows\\uninstall.exe\" /S"
 expect_value "$uninstall_key" InstallLocation "$install_windows"
-# reg query writes in the console's code page; the exported file has the name as it is.
-wine reg export "$classes\\QuorlEditor.Stage" "$work/type.reg" /y >/dev/null 2>&1
-iconv -f UTF-16 -t UTF-8 "$work/type.reg" | tr -d '\r' | grep -qxF '@="Quorl 面"' ||
-    fail "the stage file type is not named 'Quorl 面': $(iconv -f UTF-16 -t UTF-8 "$work/type.reg")"
 
 # A second install, without a game folder, goes over the first and forgets nothing.
 status=0
