@@ -50,8 +50,9 @@ Page custom gameFolderPage gameFolderPageLeave
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-!insertmacro MUI_LANGUAGE "Japanese"
+; Japanese on a Japanese Windows; the first one listed, English, on any other.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Japanese"
 
 LangString GameTitle ${LANG_JAPANESE} "ゲームのフォルダ"
 LangString GameTitle ${LANG_ENGLISH} "The game's folder"
