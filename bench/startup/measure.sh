@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time and resident memory of the editor beside a bare Qt window of the same size and
-# widget count, alternating starts under one Xvfb: measure.sh BUILD_DIR [STARTS, default 10]
+# widget count, in pairs under one Xvfb: measure.sh BUILD_DIR [STARTS, default 10]
 # A Windows build (tools/windows/build.sh, build-windows/) is measured under wine64, both
-# programs in one Wine prefix of the run's own.
+# programs in one Wine prefix of the run's own, each start timed by the Linux build's mapwait
+# (build/bench/mapwait, or MAPWAIT).
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -12,19 +13,19 @@ if [[ -f $build/bin/quorl-editor.exe ]]; then
     editor=$build/bin/quorl-editor.exe
     bare=$build/bench/barewindow.exe
     launcher=("$(command -v wine64 || echo /usr/lib/wine/wine64)")
+    mapwait=${MAPWAIT:-$(dirname "$build")/build/bench/mapwait}
 else
     editor=$build/bin/quorl-editor
     bare=$build/bench/barewindow
+    mapwait=${MAPWAIT:-$build/bench/mapwait}
 fi
-for program in "$editor" "$bare"; do
+for program in "$editor" "$bare" "$mapwait"; do
     [[ -f $program ]] || { echo "measure.sh: $program is not built" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
 xvfb_pid=
-program_pid=
 cleanup() {
-    if [[ -n $program_pid ]]; then kill -KILL "$program_pid" 2>/dev/null || true; fi
     ((${#launcher[@]} == 0)) || WINEPREFIX=$work/prefix wineserver -k >/dev/null 2>&1 || true
     if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
@@ -50,41 +51,38 @@ if ((${#launcher[@]})); then
     "${launcher[0]}" wineboot.exe --init </dev/null >/dev/null 2>&1
 fi
 
-# One start: prints milliseconds from exec to a viewable window of that process, and VmRSS in kB
+# One start: prints milliseconds from exec to the map of the program's window, and VmRSS in kB
 # 2 s later. Each start gets its own runtime folder, so the editor's instance lock never bites.
 measure() {
-    local runtime started mapped rss
+    local runtime
     runtime=$(mktemp -d "$work/runtime.XXXX")
     chmod 700 "$runtime"
-    started=$(date +%s%N)
-    XDG_RUNTIME_DIR=$runtime "${launcher[@]}" "$1" >/dev/null 2>&1 &
-    program_pid=$!
-    # A tight loop rather than --sync, which polls only twice a second.
-    until xdotool search --all --onlyvisible --pid "$program_pid" --name Quorl >/dev/null 2>&1; do
-        kill -0 "$program_pid" 2>/dev/null || { echo "measure.sh: $1 ended early" >&2; exit 1; }
-    done
-    mapped=$(date +%s%N)
-    sleep 2
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$program_pid/status")
-    kill "$program_pid"
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=
-    echo "$(((mapped - started) / 1000000)) $rss"
+    XDG_RUNTIME_DIR=$runtime "$mapwait" "${launcher[@]}" "$1" 2>/dev/null ||
+        { echo "measure.sh: $1 did not show its window" >&2; exit 1; }
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
+# The runs go in pairs, the order swapped from pair to pair, so that whatever the machine does
+# meanwhile weighs on both; the ratios are those of each pair's two starts.
 for i in $(seq "$starts"); do
-    measure "$editor" >>"$work/editor"
-    measure "$bare" >>"$work/bare"
-    echo "start $i: editor $(tail -n 1 "$work/editor")   bare $(tail -n 1 "$work/bare")   (ms kB)"
+    if ((i % 2)); then
+        measure "$editor" >>"$work/editor"
+        measure "$bare" >>"$work/bare"
+    else
+        measure "$bare" >>"$work/bare"
+        measure "$editor" >>"$work/editor"
+    fi
+    echo "pair $i: editor $(tail -n 1 "$work/editor")   bare $(tail -n 1 "$work/bare")   (ms kB)"
 done
+paste -d' ' "$work/editor" "$work/bare" >"$work/pairs"
+pair_ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/pairs" | median | xargs printf "%.2f"; }
 
 editor_ms=$(cut -d' ' -f1 "$work/editor" | median)
 bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
 editor_kb=$(cut -d' ' -f2 "$work/editor" | median)
 bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
-echo "median start-up: editor $editor_ms ms, bare window $bare_ms ms, ratio" \
-    "$(awk -v a="$editor_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", a / b}')"
-echo "median VmRSS:    editor $editor_kb kB, bare window $bare_kb kB, ratio" \
-    "$(awk -v a="$editor_kb" -v b="$bare_kb" 'BEGIN {printf "%.2f", a / b}')"
+echo "median start-up: editor $editor_ms ms, bare window $bare_ms ms," \
+    "median ratio of the pairs $(pair_ratio 1 3)"
+echo "median VmRSS:    editor $editor_kb kB, bare window $bare_kb kB," \
+    "median ratio of the pairs $(pair_ratio 2 4)"

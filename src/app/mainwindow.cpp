@@ -20,6 +20,7 @@
 #include "edit/session.h"
 #include "game/gamefolder.h"
 #include "platform/programfolder.h"
+#include "view/builtinimage.h"
 
 namespace quorl {
 
@@ -43,7 +44,7 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
     setObjectName(QStringLiteral("MEdit"));
     // The desktop's modified marker stands in the place of "[*]" while the stage is modified.
     setWindowTitle(applicationTitle() + QStringLiteral("[*]"));
-    setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
+    setWindowIcon(QIcon(builtInPixmap(":/appicon.png")));
     setFixedSize(459, 465);
     createControls();
     createGameDialogs();

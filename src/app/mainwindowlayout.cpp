@@ -9,6 +9,7 @@
 #include "app/returnpress.h"
 #include "stage/difficulty.h"
 #include "stage/startupattributes.h"
+#include "view/builtinimage.h"
 
 namespace quorl {
 namespace {
@@ -32,7 +33,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
                         const char* glyph = nullptr) {
     auto* button = place(new QPushButton(caption, parent), name, geometry, hint);
     if (glyph) {
-        button->setIcon(QIcon(QString::fromLatin1(glyph)));
+        button->setIcon(QIcon(builtInPixmap(glyph)));
         button->setIconSize(QSize(16, 16));
     }
     return button;
@@ -43,7 +44,7 @@ QToolButton* makeShiftButton(QWidget* parent, const char* name, const QRect& geo
     auto* button = place(new QToolButton(parent), name, geometry);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);  // flat buttons stay out of the tab order
-    button->setIcon(QIcon(QString::fromLatin1(glyph)));
+    button->setIcon(QIcon(builtInPixmap(glyph)));
     button->setIconSize(QSize(16, 16));
     return button;
 }
@@ -63,7 +64,7 @@ QFrame* makeShape(QWidget* parent, const char* name, const QRect& geometry) {
 
 QLabel* makePicture(QWidget* parent, const char* name, const QRect& geometry, const char* path) {
     auto* picture = place(new QLabel(parent), name, geometry);
-    picture->setPixmap(QPixmap(QString::fromLatin1(path)));
+    picture->setPixmap(builtInPixmap(path));
     return picture;
 }
 
@@ -160,8 +161,8 @@ void TMEdit::createControls() {
 
     BitBtn1 = place(new QToolButton(this), "BitBtn1", {4, 315, 42, 44});
     BitBtn1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    QIcon makeBmp(QStringLiteral(":/glyphs/makebmp.png"));
-    makeBmp.addFile(QStringLiteral(":/glyphs/makebmp_disabled.png"), {}, QIcon::Disabled);
+    QIcon makeBmp(builtInPixmap(":/glyphs/makebmp.png"));
+    makeBmp.addPixmap(builtInPixmap(":/glyphs/makebmp_disabled.png"), QIcon::Disabled);
     BitBtn1->setIcon(makeBmp);
     BitBtn1->setIconSize(QSize(16, 16));
     BitBtn1->setFont(windowFont(11));

@@ -33,14 +33,14 @@ QString stageFileOf(const QString& path) {
 
 StagePreview::StagePreview(QWidget* parent)
     : QWidget(parent),
-      mMap(TileArt::shared()),
+      mMap(TileArt::sharedForScreen()),
       mView(new ImageView(this)),
       mDifficulty(new ElidedLabel(this)),
       mAuthor(new ElidedLabel(this)),
       mVerdict(new QLabel(this)) {
     setObjectName(QStringLiteral("stagePreview"));
     mView->setFixedSize(kMapViewWidth, kMapViewHeight);
-    mView->setImage(&mShown);
+    mView->setImage(&mMap.image());
     mVerdict->setObjectName(QStringLiteral("verdict"));
     mVerdict->setTextFormat(Qt::PlainText);
     mVerdict->setWordWrap(true);
@@ -63,15 +63,10 @@ StagePreview::StagePreview(QWidget* parent)
 
 void StagePreview::showNothing() {
     mMap.image().fill(palette().color(QPalette::Window));
-    showPicture();
+    mView->update();
     mDifficulty->setText({});
     mAuthor->setText({});
     mVerdict->clear();
-}
-
-void StagePreview::showPicture() {
-    mShown = mMap.image().convertToFormat(QImage::Format_RGB32);
-    mView->update();
 }
 
 void StagePreview::showFile(const QString& path) {
@@ -83,7 +78,7 @@ void StagePreview::showFile(const QString& path) {
         const LoadedStage stage =
             readStageFile(stageFileOf(path).toStdString(), CellGrid{}, kNameBoxBytes);
         mMap.redraw(stage.cells);
-        showPicture();
+        mView->update();
         mDifficulty->setText(QString::fromLatin1(kDifficultyNames[stage.difficulty]));
         mAuthor->setText(stage.authorName
                              ? LoadedAuthorName(*stage.authorName, stage.authorNameRest).shown()

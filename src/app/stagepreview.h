@@ -37,12 +37,10 @@ class StagePreview : public QWidget {
 
   private:
     void showNothing();
-    void showPicture();
 
-    // One drawing for the pane, drawn again for each file shown, and its copy in the screen's
-    // pixel format, which the screen takes without converting it line by line at every paint.
+    // One drawing for the pane, drawn again for each file shown, straight in the screen's pixel
+    // format: nothing is converted for a move of the highlight.
     MapView mMap;
-    QImage mShown;
     ImageView* mView;
     ElidedLabel* mDifficulty;
     ElidedLabel* mAuthor;

@@ -1,12 +1,11 @@
 #include "platform/handoverclient.h"
 
 #include <QDeadlineTimer>
-#include <QLocalSocket>
 #include <QThread>
 #include <algorithm>
 
+#include "platform/localsocket.h"
 #include "platform/peeruser.h"
-#include "platform/qtpath.h"
 
 namespace quorl {
 namespace {
@@ -17,11 +16,9 @@ int remaining(const QDeadlineTimer& deadline) {
     return static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
 }
 
-bool connectBefore(QLocalSocket& socket, const QString& name, const QDeadlineTimer& deadline) {
+bool connectBefore(LocalClient& socket, const std::string& path, const QDeadlineTimer& deadline) {
     for (;;) {
-        socket.connectToServer(name);
-        if (socket.waitForConnected(remaining(deadline))) return true;
-        socket.abort();
+        if (socket.connectTo(path, remaining(deadline))) return true;
         if (deadline.hasExpired()) return false;
         QThread::msleep(
             static_cast<unsigned long>(std::min(kRetryMilliseconds, remaining(deadline))));
@@ -36,17 +33,13 @@ HandoverResult handOver(const std::string& socketPath, const HandoverRequest& re
     HandoverRequest timed = request;
     timed.answerBefore = handoverClock() + patience.count();
     const QDeadlineTimer deadline(patience);
-    QLocalSocket socket;
-    if (!connectBefore(socket, qtPath(socketPath), deadline) ||
-        !peerIsSameUser(socket.socketDescriptor())) {
+    LocalClient socket;
+    if (!connectBefore(socket, socketPath, deadline) || !peerIsSameUser(socket.descriptor()) ||
+        !socket.send(encodeRequest(timed), remaining(deadline))) {
         return noAnswer;
     }
-    socket.write(QByteArray::fromStdString(encodeRequest(timed)));
     std::string received;
-    for (;;) {
-        if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(remaining(deadline))) break;
-        if (!socket.waitForReadyRead(remaining(deadline))) break;
-        received += socket.readAll().toStdString();
+    while (socket.receive(received, remaining(deadline))) {
         HandoverReply reply;
         switch (decodeReply(received, reply)) {
             case Received::Partial:
@@ -56,10 +49,7 @@ HandoverResult handOver(const std::string& socketPath, const HandoverRequest& re
                 if (!request.file) return {HandoverOutcome::Taken, {}};
                 // The editor opens the file only on this word, which goes only while the user
                 // has not been told otherwise.
-                socket.write(QByteArray::fromStdString(encodeConfirmation()));
-                if (socket.bytesToWrite() > 0 && !socket.waitForBytesWritten(remaining(deadline))) {
-                    return noAnswer;
-                }
+                if (!socket.send(encodeConfirmation(), remaining(deadline))) return noAnswer;
                 return {HandoverOutcome::Taken, {}};
             case Received::Garbage:
                 return noAnswer;

@@ -1,34 +1,30 @@
 #include "platform/handoverserver.h"
 
-#include <QLocalSocket>
 #include <QTimer>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "platform/peeruser.h"
-#include "platform/qtpath.h"
 
 namespace quorl {
 
 HandoverServer::HandoverServer(Handler handler, Settled settled, QObject* parent)
     : QObject(parent), mHandler(std::move(handler)), mSettled(std::move(settled)) {
-    mServer.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&mServer, &QLocalServer::newConnection, this, &HandoverServer::takeConnection);
+    connect(&mServer, &LocalListener::connectionArrived, this, &HandoverServer::takeConnection);
 }
 
 HandoverServer::~HandoverServer() {
     // The open connections go with the server, children of its listener: they must not report
     // their end to a server half gone.
-    for (QLocalSocket* socket : mServer.findChildren<QLocalSocket*>()) socket->disconnect(this);
+    for (LocalConnection* socket : mServer.findChildren<LocalConnection*>()) {
+        socket->disconnect(this);
+    }
 }
 
 QString HandoverServer::listen(const std::string& socketPath) {
     mSocketPath = socketPath;
-    const QString name = qtPath(socketPath);
-    QLocalServer::removeServer(name);
-    if (mServer.listen(name)) return {};
-    return mServer.errorString();
+    return mServer.listen(socketPath);
 }
 
 void HandoverServer::connectionEnded() {
@@ -36,21 +32,19 @@ void HandoverServer::connectionEnded() {
     if (!mServer.isListening() && !mSocketPath.empty()) listen(mSocketPath);
 }
 
-void HandoverServer::takeConnection() {
-    while (QLocalSocket* socket = mServer.nextPendingConnection()) {
-        if (mConnections >= kMostConnections || !peerIsSameUser(socket->socketDescriptor())) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        ++mConnections;
-        connect(socket, &QObject::destroyed, this, &HandoverServer::connectionEnded);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        serve(socket);
+void HandoverServer::takeConnection(LocalConnection* socket) {
+    if (mConnections >= kMostConnections || !peerIsSameUser(socket->descriptor())) {
+        socket->abort();
+        socket->deleteLater();
+        return;
     }
+    ++mConnections;
+    connect(socket, &QObject::destroyed, this, &HandoverServer::connectionEnded);
+    connect(socket, &LocalConnection::disconnected, socket, &QObject::deleteLater);
+    serve(socket);
 }
 
-void HandoverServer::serve(QLocalSocket* socket) {
+void HandoverServer::serve(LocalConnection* socket) {
     // A request that sends part of itself and stops would hold its connection for ever.
     auto* deadline = new QTimer(socket);
     deadline->setSingleShot(true);
@@ -65,15 +59,15 @@ void HandoverServer::serve(QLocalSocket* socket) {
     const auto settle = [this, taken](bool confirmed) {
         if (*taken) mSettled(*std::exchange(*taken, std::nullopt), confirmed);
     };
-    connect(socket, &QLocalSocket::disconnected, this, [settle] { settle(false); });
+    connect(socket, &LocalConnection::disconnected, this, [settle] { settle(false); });
     connect(socket, &QObject::destroyed, this, [settle] { settle(false); });
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, received, taken, settle] {
-        *received += socket->readAll().toStdString();
+    connect(socket, &LocalConnection::readyRead, this, [this, socket, received, taken, settle] {
+        *received += socket->readAll();
         if (*taken) {
             const Received confirmation = decodeConfirmation(*received);
             if (confirmation == Received::Partial) return;
             settle(confirmation == Received::Whole);
-            socket->disconnectFromServer();
+            socket->closeWhenWritten();
             return;
         }
         HandoverRequest request;
@@ -88,13 +82,13 @@ void HandoverServer::serve(QLocalSocket* socket) {
                     return;
                 }
                 const HandoverReply reply = mHandler(request);
-                socket->write(QByteArray::fromStdString(encodeReply(reply)));
+                socket->write(encodeReply(reply));
                 if (reply.taken && request.file) {
                     received->clear();
                     *taken = std::move(request);
                     return;
                 }
-                socket->disconnectFromServer();
+                socket->closeWhenWritten();
                 return;
             }
             case Received::Garbage:

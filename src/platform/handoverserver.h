@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <functional>
 #include <string>
 
 #include "platform/handoverprotocol.h"
+#include "platform/localsocket.h"
 
 namespace quorl {
 
@@ -33,13 +33,13 @@ class HandoverServer : public QObject {
     QString listen(const std::string& socketPath);
 
   private:
-    void takeConnection();
-    void serve(QLocalSocket* socket);
+    void takeConnection(LocalConnection* socket);
+    void serve(LocalConnection* socket);
     void connectionEnded();
 
     Handler mHandler;
     Settled mSettled;
-    QLocalServer mServer;
+    LocalListener mServer;
     std::string mSocketPath;
     int mConnections = 0;
 };

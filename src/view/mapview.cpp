@@ -16,20 +16,26 @@ void copyPixels(const QImage& source, int sourceX, int sourceY, QImage& target, 
 }
 
 MapView::MapView(const TileArt& art)
-    : mArt(art), mImage(kMapViewWidth, kMapViewHeight, art.strip.format()) {
+    : mArt(art),
+      mImage(kMapViewWidth, kMapViewHeight, art.strip.format()),
+      mBytesPerPixel(art.strip.depth() / 8) {
     mImage.fill(Qt::black);
 }
 
 namespace {
 
-constexpr int kBytesPerPixel = 3;  // the strip and the map view are 24 bits per pixel
-constexpr std::size_t kTileRowBytes = kTileSize * kBytesPerPixel;
-
 // One tile's rows: the fixed length lets the compiler copy each row inline.
-void copyTile(const uchar* from, qsizetype fromStride, uchar* to, qsizetype toStride) {
+template <int kBytesPerPixel>
+void copyTileRows(const uchar* from, qsizetype fromStride, uchar* to, qsizetype toStride) {
     for (int y = 0; y < kTileSize; ++y) {
-        std::memcpy(to + y * toStride, from + y * fromStride, kTileRowBytes);
+        std::memcpy(to + y * toStride, from + y * fromStride, kTileSize * kBytesPerPixel);
     }
+}
+
+void copyTile(int bytesPerPixel, const uchar* from, qsizetype fromStride, uchar* to,
+              qsizetype toStride) {
+    if (bytesPerPixel == 4) return copyTileRows<4>(from, fromStride, to, toStride);
+    copyTileRows<3>(from, fromStride, to, toStride);
 }
 
 }  // namespace
@@ -41,16 +47,17 @@ void MapView::redraw(const CellGrid& cells) {
         for (int row = 0; row < kFieldRows; ++row) {
             const int code = cells.at(column, row);
             const PixelRect to = fieldCellRect(column, row);
-            copyTile(tileSource(code % 10, code / 10), sourceStride(code % 10, code / 10),
-                     target + to.top * targetStride + to.left * kBytesPerPixel, targetStride);
+            copyTile(mBytesPerPixel, tileSource(code % 10, code / 10),
+                     sourceStride(code % 10, code / 10),
+                     target + to.top * targetStride + to.left * mBytesPerPixel, targetStride);
         }
     }
 }
 
 void MapView::drawTile(int column, int row, int tileColumn, int tileRow) {
     const PixelRect to = fieldCellRect(column, row);
-    copyTile(tileSource(tileColumn, tileRow), sourceStride(tileColumn, tileRow),
-             mImage.bits() + to.top * mImage.bytesPerLine() + to.left * kBytesPerPixel,
+    copyTile(mBytesPerPixel, tileSource(tileColumn, tileRow), sourceStride(tileColumn, tileRow),
+             mImage.bits() + to.top * mImage.bytesPerLine() + to.left * mBytesPerPixel,
              mImage.bytesPerLine());
 }
 
@@ -58,7 +65,7 @@ const uchar* MapView::tileSource(int tileColumn, int tileRow) const {
     if (!hasOwnTile(tileColumn, tileRow)) return mArt.unknownTile.constBits();
     const PixelRect from = stripTileRect(tileColumn, tileRow);
     return mArt.strip.constBits() + from.top * mArt.strip.bytesPerLine() +
-           from.left * kBytesPerPixel;
+           from.left * mBytesPerPixel;
 }
 
 qsizetype MapView::sourceStride(int tileColumn, int tileRow) const {

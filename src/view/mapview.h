@@ -11,7 +11,7 @@ namespace quorl {
 // The map view's picture: the 18 x 12 field at 20 x 20 pixels a cell, drawn from the part strip.
 class MapView {
   public:
-    // The artwork must be 24 bits per pixel, as TileArt loads it.
+    // The picture takes the artwork's pixel format, 24 or 32 bits per pixel.
     explicit MapView(const TileArt& art);
 
     // Copies every field cell's tile from the strip; every pixel is overwritten.
@@ -28,6 +28,7 @@ class MapView {
 
     const TileArt& mArt;
     QImage mImage;
+    int mBytesPerPixel;
 };
 
 // Plain source copy of a w x h block between two images of the same pixel format.

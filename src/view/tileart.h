@@ -12,6 +12,9 @@ struct TileArt {
     QImage unknownPaletteTile;  // 30 x 30
 
     static const TileArt& shared();
+    // The same in the screen's pixel format (32 bits), for a picture shown and never saved: the
+    // screen takes it without converting it line by line at every paint.
+    static const TileArt& sharedForScreen();
 };
 
 }  // namespace quorl

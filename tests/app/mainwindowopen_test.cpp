@@ -2,7 +2,13 @@
 // from the file manager, named on the command line; and the game folder kept between starts.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QLocalServer>
@@ -12,6 +18,7 @@
 #include <QTest>
 #include <QThread>
 #include <QUrl>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -163,6 +170,30 @@ TEST_F(HandoverTest, ASecondStartWithAFileHasTheRunningEditorOpenItAndEnds) {
     EXPECT_TRUE(dialogs.questions.empty());
 }
 
+// Only this user may connect; and a listener started again where a socket is left, as after an
+// editor that ended, takes its place and is heard.
+TEST_F(HandoverTest, TheSocketIsTheUsersAloneAndReplacesOneLeftThere) {
+    const std::string socket = handoverSocketPath(runtime.path());
+    struct Row {
+        const char* name;
+        bool listenAgain;
+    };
+    for (const Row& row : {Row{"first listen", false}, Row{"again over the socket left", true}}) {
+        SCOPED_TRACE(row.name);
+        if (row.listenAgain) {
+            ASSERT_EQ(server.listen(socket), QString());
+        }
+        struct stat info {};
+        ASSERT_EQ(::lstat(socket.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISSOCK(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        const ProgramRun run = secondStart({});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(socket + ".new"));
+}
+
 TEST_F(HandoverTest, ASecondStartWithoutAFileBringsTheWindowBackAndChangesNothing) {
     window.show();
     window.showMinimized();
@@ -290,6 +321,70 @@ TEST_F(HandoverTest, ASlowOpenStillAnswersTheSecondStartFirst) {
 
 // A second start that has the answer but goes without confirming it may have told the user
 // anything: the file is opened only on its confirmation.
+// The editor ends each conversation once it is over, rather than holding its place among the few
+// heard at once until the second start's patience runs out.
+TEST_F(HandoverTest, TheEditorEndsEachConversationOnceItIsOver) {
+    struct Row {
+        const char* name;
+        std::optional<std::string> file;
+    };
+    for (const Row& row : {Row{"to the front", std::nullopt},
+                           Row{"a file, confirmed", stagePath("b.LVX").toStdString()}}) {
+        SCOPED_TRACE(row.name);
+        QLocalSocket second;
+        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+        ASSERT_TRUE(second.waitForConnected(5000));
+        second.write(QByteArray::fromStdString(encodeRequest({row.file, handoverClock() + 10000})));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return second.canReadLine(); }, 5000));
+        EXPECT_EQ(second.readAll().toStdString(), encodeReply({}));
+        if (row.file) second.write(QByteArray::fromStdString(encodeConfirmation()));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return second.state() == QLocalSocket::UnconnectedState; },
+                            int(kHandoverPatience.count() / 2)));
+    }
+}
+
+// A process of another user that reaches the socket all the same (root's, here, acting as nobody
+// while it keeps root's access to files) is turned away unheard.
+TEST_F(HandoverTest, AnotherUsersConnectionIsTurnedAwayUnheard) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as another user";
+    const std::string socket = handoverSocketPath(runtime.path());
+    struct Row {
+        const char* name;
+        uid_t as;
+        bool answered;
+    };
+    for (const Row& row : {Row{"the same user", 0, true}, Row{"nobody", 65534, false}}) {
+        SCOPED_TRACE(row.name);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The peer's user is the effective one; files are opened as the file-system user.
+            if (row.as != 0) {
+                if (::setresuid(0, row.as, 0) != 0) ::_exit(3);
+                ::setfsuid(0);
+            }
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, socket.c_str(), socket.size());
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+                ::_exit(2);
+            }
+            const std::string request = encodeRequest({});
+            if (::write(fd, request.data(), request.size()) != ssize_t(request.size())) ::_exit(2);
+            pollfd readable{fd, POLLIN, 0};
+            char reply[16];
+            ::_exit(::poll(&readable, 1, 5000) == 1 && ::read(fd, reply, sizeof reply) > 0 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), row.answered ? 0 : 1);
+    }
+}
+
 TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
     struct Row {
         const char* name;
@@ -345,6 +440,15 @@ TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn
         return std::count_if(sockets.begin(), sockets.end(),
                              [&](const auto& s) { return test(*s); });
     };
+    const auto allDropped = [&](const auto& sockets) {
+        return QTest::qWaitFor(
+            [&] {
+                return count(sockets, [](QLocalSocket& s) {
+                           return s.state() == QLocalSocket::ConnectedState;
+                       }) == 0;
+            },
+            5000);
+    };
     // Whole requests, each answered and then held for its confirmation, which never comes.
     const auto heard =
         flood(encodeRequest({stagePath("a.LVX").toStdString(), handoverClock() + 60000}));
@@ -357,15 +461,11 @@ TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn
         5000));
     EXPECT_EQ(count(heard, [](QLocalSocket& s) { return s.bytesAvailable() > 0; }),
               HandoverServer::kMostConnections);
+    // Held for the confirmation only until their second starts would have given up.
+    ASSERT_TRUE(allDropped(heard));
 
     const auto stalled = flood("quorl-editor open 9");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return count(stalled, [](QLocalSocket& s) {
-                       return s.state() == QLocalSocket::ConnectedState;
-                   }) == 0;
-        },
-        5000));
+    ASSERT_TRUE(allDropped(stalled));
     settle();
     EXPECT_EQ(window.state().fileName, "Default.LVX");  // nothing confirmed
     const ProgramRun run = secondStart({stagePath("b.LVX")});

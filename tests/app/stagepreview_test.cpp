@@ -145,7 +145,8 @@ TEST_F(StagePreviewTest, ShowsWhatEachFileHolds) {
         preview.showFile(write("first.LVX", encodeStageFile({.cells = broken})));
         preview.showFile(row.path);
         if (row.cells) {
-            EXPECT_EQ(preview.picture(), stagePicture(*row.cells));
+            EXPECT_EQ(preview.picture(),
+                      stagePicture(*row.cells).convertToFormat(QImage::Format_RGB32));
         } else {
             EXPECT_TRUE(isBlank(preview.picture()));
         }
@@ -233,7 +234,7 @@ TEST_F(StagePreviewTest, AHugeFileWithAHugeNameCostsOnlyWhatThePaneShows) {
     allocationCounts() = {};
     preview.showFile(path);
     EXPECT_LE(allocationCounts().largest, std::size_t{1} << 20);
-    EXPECT_EQ(preview.picture(), stagePicture(whole));
+    EXPECT_EQ(preview.picture(), stagePicture(whole).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(preview.authorName(), QString(1000, 'y') + QChar(0x2026));
     EXPECT_EQ(preview.verdict(), kAllThere);
 }

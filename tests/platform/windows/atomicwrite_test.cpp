@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/filerewrite.h"
 #include "platform/ioerror.h"
+#include "platform/readablefile.h"
 #include "platform/windows/savecalls.h"
 #include "platform/windows/widetext.h"
 #include "widefiles.h"
@@ -171,6 +173,47 @@ TEST_F(WindowsSave, AKilledSavesLeftoverGoesWithTheNextSaveButALiveOnesStays) {
     EXPECT_EQ(wideNames(folder),
               (std::vector<std::string>{".quorl-save-LIVE01", ".quorl-save-x", "a.LVX"}));
     ::CloseHandle(live);
+}
+
+// A long author name's rest is copied from its stage file in pieces, and the file saved is known
+// again by the identity the save gives: the same as a reader sees, another after any later save.
+TEST_F(WindowsSave, PiecesAreWrittenInOrderAndTheSavedFileIsKnownByItsIdentity) {
+    const std::string target = folder + "a.LVX";
+    writeWideFile(target, "old");
+    const FileIdentity saved = writePiecesAtomically(target, [](const SavePut& put) {
+        put(bytesOf("first "));
+        put(bytesOf("second"));
+    });
+    EXPECT_EQ(wideFileBytes(target), "first second");
+    const ReadableFile reader(target);
+    EXPECT_EQ(reader.identity(), saved);
+    EXPECT_EQ(reader.identityNow(), saved);
+    EXPECT_EQ(saved.size, 12u);
+    {
+        // Written over in place while read: the reader sees the file is no longer as it was.
+        const ReadableFile held(target);
+        rewriteFile(target, bytesOf("other"));
+        EXPECT_NE(held.identityNow(), held.identity());
+    }
+
+    const FileIdentity again =
+        writePiecesAtomically(target, [](const SavePut& put) { put(bytesOf("first second")); });
+    EXPECT_NE(again, saved);
+    EXPECT_EQ(ReadableFile(target).identity(), again);
+}
+
+TEST_F(WindowsSave, APieceThatFailsFailsTheSaveAndLeavesTheOldFile) {
+    const std::string target = folder + "a.LVX";
+    writeWideFile(target, "old");
+    EXPECT_EQ(errorOf([&] {
+                  writePiecesAtomically(target, [](const SavePut& put) {
+                      put(bytesOf("half"));
+                      throw IoError::nameSourceChanged();
+                  });
+              }),
+              IoError::nameSourceChanged().what());
+    EXPECT_EQ(wideFileBytes(target), "old");
+    EXPECT_EQ(wideNames(folder), std::vector<std::string>{"a.LVX"});
 }
 
 TEST_F(WindowsSave, AMissingFolderIsNotFound) {
