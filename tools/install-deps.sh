@@ -16,10 +16,11 @@ tests=(
 )
 package=(build-essential debhelper)
 # The Windows build: MinGW-w64 with posix threads, what unpacks and builds Debian's Qt source
-# (Qt's host tools come from qt6-base-dev), GoogleTest's sources for the tests and Wine to run them.
+# (Qt's host tools come from qt6-base-dev), GoogleTest's sources for the tests, Wine to run them
+# and NSIS for the installer.
 windows=(
     g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils patch cmake
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest wine wine64
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n googletest wine wine64 nsis
 )
 # CI alone: Wine and MinGW for the real-Wine test, which skips where they are missing, and the
 # validators of the package and of the desktop files it holds.

@@ -27,6 +27,12 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("quorl::CoreText",
                       "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、"
                       "置いたフォルダを quorl-editor --game-folder DIR で指定してください。"),
+    // The same on Windows, where the installer asks for the game's folder.
+    QT_TRANSLATE_NOOP("quorl::CoreText",
+                      "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、"
+                      "置いたフォルダをインストーラーの「ゲームのフォルダ」のページ "
+                      "(インストーラーをもう一度実行すると出ます) か、quorl-editor.exe "
+                      "--game-folder DIR で指定してください。"),
 };
 
 }  // namespace

@@ -30,4 +30,9 @@ std::optional<std::string> findInstalledGame(const std::string& systemRoot);
 // What keeps a game of this format from starting on this system.
 StartProblem startProblem(ExecutableFormat format);
 
+// How the user names the game's folder later on this system, as the hints say it: with
+// --game-folder here; on Windows also on the installer's page for it, shown again when the
+// installer runs again.
+std::string gameFolderSettingHint();
+
 }  // namespace quorl

@@ -1,5 +1,7 @@
 #include "game/startproblem.h"
 
+#include "game/gamesystem.h"
+
 namespace quorl {
 
 std::string startProblemText(StartProblem problem, ExecutableFormat format) {
@@ -19,8 +21,8 @@ std::string startProblemText(StartProblem problem, ExecutableFormat format) {
 }
 
 std::string gameMissingText(const std::string& folder) {
-    return "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。" + folder +
-           " に置くか、置いたフォルダを quorl-editor --game-folder DIR で指定してください。";
+    return "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。" + folder + " に置くか、" +
+           gameFolderSettingHint();
 }
 
 }  // namespace quorl

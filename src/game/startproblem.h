@@ -17,7 +17,7 @@ enum class StartProblem {
 std::string startProblemText(StartProblem problem, ExecutableFormat format);
 
 // Where to put the game when none is found: in folder (the one the game was looked for in), or in
-// a folder named once with --game-folder.
+// a folder named as this system's hint says (gameFolderSettingHint).
 std::string gameMissingText(const std::string& folder);
 
 }  // namespace quorl

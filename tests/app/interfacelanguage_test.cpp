@@ -132,6 +132,21 @@ TEST(InterfaceLanguage, WindowTextsComeInTheLanguage) {
          "に置くか、置いたフォルダを quorl-editor --game-folder DIR で指定してください。",
          "The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in /home/u/g/, or name the "
          "folder it is in with quorl-editor --game-folder DIR."},
+        {"where to put the game, as Windows says it",
+         [](TMEdit&) {
+             return shownText(
+                 "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。C:/g/ に置くか、"
+                 "置いたフォルダをインストーラーの「ゲームのフォルダ」のページ "
+                 "(インストーラーをもう一度実行すると出ます) か、quorl-editor.exe --game-folder "
+                 "DIR で指定してください。");
+         },
+         "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。C:/g/ に置くか、"
+         "置いたフォルダをインストーラーの「ゲームのフォルダ」のページ "
+         "(インストーラーをもう一度実行すると出ます) か、quorl-editor.exe --game-folder DIR "
+         "で指定してください。",
+         "The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in C:/g/, or name the folder it "
+         "is in on the installer's page \"The game's folder\" (run the installer again to see it) "
+         "or with quorl-editor.exe --game-folder DIR."},
         {"a Wine that runs no 32-bit game",
          [](TMEdit&) {
              return shownText(

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the editor for 64-bit Windows and leaves dist/quorl-editor-<version>-windows-x64.zip:
+# Builds the editor for 64-bit Windows and leaves dist/quorl-editor-<version>-windows-x64.zip and
+# its installer, dist/quorl-editor-<version>-windows-x64-setup.exe:
 #   tools/windows/build.sh [CMAKE_OPTION...]      (QUORL_JOBS=N to limit the parallel jobs)
 # The static Qt it needs is built once into a cache outside the checkout (tools/windows/qt.sh);
 # later runs build only the project, in build-windows/. The tests are built too, unless
@@ -33,7 +34,7 @@ done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=quorl-editor-$version-windows-x64
 staging=$build/zip/$name
-rm -rf "$build/zip" dist/quorl-editor-*-windows-x64.zip
+rm -rf "$build/zip" dist/quorl-editor-*-windows-x64.zip dist/quorl-editor-*-windows-x64-setup.exe
 mkdir -p "$staging" dist
 cp "$build/bin/quorl-editor.exe" "$build/bin/quorl-stage.exe" "$staging/"
 # Windows line ends, for Notepad.
@@ -41,3 +42,9 @@ sed 's/$/\r/' LICENSE >"$staging/LICENSE"
 sed 's/$/\r/' tools/windows/README.txt >"$staging/README.txt"
 (cd "$build/zip" && cmake -E tar cf "$OLDPWD/dist/$name.zip" --format=zip "$name")
 echo "dist/$name.zip"
+
+# The installer holds what the zip holds, and the stage files' icon.
+cp src/app/windows/quorl-stage-file.ico "$staging/stage.ico"
+makensis -V2 -DVERSION="$version" -DFILES="$PWD/$staging" -DAPPICON="$PWD/src/app/windows/quorl-editor.ico" \
+    -DOUTFILE="$PWD/dist/$name-setup.exe" tools/windows/installer.nsi
+echo "dist/$name-setup.exe"

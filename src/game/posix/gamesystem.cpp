@@ -28,4 +28,8 @@ StartProblem startProblem(ExecutableFormat format) {
     return startProblem(format, wineProgram());
 }
 
+std::string gameFolderSettingHint() {
+    return "置いたフォルダを quorl-editor --game-folder DIR で指定してください。";
+}
+
 }  // namespace quorl

@@ -40,6 +40,13 @@ StartProblem startProblem(ExecutableFormat) {
     return StartProblem::none;
 }
 
+// Windows users set it where they installed the editor; the option stays for the zip's users.
+std::string gameFolderSettingHint() {
+    return "置いたフォルダをインストーラーの「ゲームのフォルダ」のページ "
+           "(インストーラーをもう一度実行すると出ます) "
+           "か、quorl-editor.exe --game-folder DIR で指定してください。";
+}
+
 // The game is installed as any Windows program is, and found where the user names it.
 std::optional<std::string> findInstalledGame(const std::string&) {
     return std::nullopt;

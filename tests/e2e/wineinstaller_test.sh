@@ -1,0 +1,258 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, in a fresh prefix, on a private X server:
+#   wineinstaller_test.sh SETUP_EXE VERSION PREFIX
+# A silent install with a game folder (named in Japanese) leaves the programs, the Start-menu
+# entry, the stage file type, the uninstall entry and the remembered game folder; a second install
+# over it keeps them, but not while the editor runs. A stage started through the file type opens in the editor, and a second one
+# is handed over to it. A silent uninstall then leaves the prefix's files and the user's registry
+# as they were before the install, but for the user's own setting, which stays.
+set -euo pipefail
+
+setup_exe=$1
+version=$2
+prefix=$3
+title='Quorl面エディタV  ver6対応'
+
+skip() {
+    echo "wineinstaller_test: SKIPPED: $*"
+    exit 0
+}
+fail() {
+    echo "wineinstaller_test: FAIL: $*" >&2
+    exit 1
+}
+for tool in Xvfb xdotool xwininfo import convert wineserver iconv; do
+    command -v "$tool" >/dev/null || skip "needs $tool"
+done
+wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
+[[ -x $wine64 ]] || skip "needs wine64"
+[[ -f $setup_exe ]] || skip "no installer at $setup_exe (tools/windows/build.sh builds it)"
+setup_exe=$(realpath "$setup_exe")
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'fail "line $LINENO: a command failed"' ERR
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -wr 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb gave no display number within 20 s: $(cat "$work/xvfb.log")"
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY
+export DISPLAY=":$(head -n 1 "$work/display")"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+# No menu builder: it would copy the Start-menu entry and the file type out into $HOME.
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+rm -rf "$WINEPREFIX"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WINEPREFIX"
+chmod 700 "$XDG_RUNTIME_DIR"
+# A Japanese Windows, whatever this machine's language: Wine takes the user's language from the
+# locale's name, so glibc's C.UTF-8 data serves under the name ja_JP.UTF-8. The installer and the
+# editor then speak Japanese, and the editor's window has its Japanese title.
+mkdir -p "$work/locales"
+cp -r /usr/lib/locale/C.utf8 "$work/locales/ja_JP.UTF-8"
+export LOCPATH=$work/locales
+export LC_ALL=ja_JP.UTF-8
+unset LANGUAGE
+# Wine's services hold whatever output they are given open, so they get none.
+wineserver -p </dev/null >/dev/null 2>&1
+"$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1 || fail "wineboot failed"
+
+wine() { "$wine64" "$@" </dev/null; }
+windows_path() { echo "Z:${1//\//\\}"; }
+user_folder=$WINEPREFIX/drive_c/users/$(id -un)
+install_folder=$user_folder/AppData/Local/Programs/quorl-editor
+install_windows='C:\users\'"$(id -un)"'\AppData\Local\Programs\quorl-editor'
+shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Quorl 面エディタ.lnk"
+settings=$user_folder/AppData/Roaming/quorl-editor/quorl-editor.ini
+classes='HKCU\Software\Classes'
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\quorl-editor'
+
+# What the prefix holds: its files, and what lies in the user's registry under the two keys that
+# the installer writes into (Windows' own keys, which a fresh prefix lacks until a program writes).
+listing() {
+    (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort)
+    local key
+    for key in "$classes" 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'; do
+        wine reg export "$key" "$work/export.reg" /y >/dev/null 2>&1 || continue
+        iconv -f UTF-16 -t UTF-8 "$work/export.reg" | tr -d '\r' |
+            grep -vxF -e 'Windows Registry Editor Version 5.00' -e '' -e "[${key/HKCU/HKEY_CURRENT_USER}]" || true
+    done
+}
+# The value (REG_SZ or REG_DWORD) that `reg query` shows for name (empty: the default value), in
+# the console's code page of a Japanese Windows.
+query() {
+    local flag=(/v "$2")
+    [[ -n $2 ]] || flag=(/ve)
+    wine reg query "$1" "${flag[@]}" 2>/dev/null | iconv -f CP932 -t UTF-8 | tr -d '\r' |
+        sed -n 's/^    [^ ].*    REG_\(SZ\|DWORD\)    //p'
+}
+expect_value() {
+    local got
+    got=$(query "$1" "$2")
+    [[ $got == "$3" ]] || fail "$1 ${2:-(Default)} is [$got], not [$3]"
+}
+
+listing >"$work/before.txt"
+
+# A game folder whose name is not ASCII: it reaches the editor's settings as it was given.
+game=$work/ゲーム
+mkdir -p "$game"
+: >"$game/QUORL.EXE"
+: >"$game/KBGM32.DLL"
+status=0
+timeout 120 "$wine64" "$setup_exe" /S "/GAMEFOLDER=$(windows_path "$game")" </dev/null \
+    >"$work/setup.log" 2>&1 || status=$?
+((status == 0)) || fail "the silent install ended with $status: $(cat "$work/setup.log")"
+
+for file in quorl-editor.exe quorl-stage.exe stage.ico LICENSE README.txt uninstall.exe; do
+    [[ -s $install_folder/$file ]] || fail "the install left no $file in $install_folder"
+done
+[[ -s $shortcut ]] || fail "the install made no Start-menu entry"
+# The editor's own INI file, with Windows line ends.
+remembers_game() { tr -d '\r' <"$settings" | grep -qxF "folder=$(windows_path "$game" | tr '\\' /)/"; }
+remembers_game || fail "the game folder is not remembered: $(cat "$settings" 2>&1)"
+
+expect_value "$classes\\.lvx" "" QuorlEditor.Stage
+expect_value "$classes\\QuorlEditor.Stage" "" "Quorl 面"
+expect_value "$classes\\QuorlEditor.Stage\\shell\\open\\command" "" \
+    "\"$install_windows\\quorl-editor.exe\" \"%1\""
+expect_value "$classes\\QuorlEditor.Stage\\DefaultIcon" "" "$install_windows\\stage.ico"
+expect_value "$uninstall_key" DisplayName "Quorl 面エディタ"
+expect_value "$uninstall_key" DisplayVersion "$version"
+expect_value "$uninstall_key" UninstallString "\"$install_windows\\uninstall.exe\""
+expect_value "$uninstall_key" QuietUninstallString "\"$install_windows\\uninstall.exe\" /S"
+expect_value "$uninstall_key" InstallLocation "$install_windows"
+
+# A second install, without a game folder, goes over the first and forgets nothing.
+status=0
+timeout 120 "$wine64" "$setup_exe" /S </dev/null >"$work/setup2.log" 2>&1 || status=$?
+((status == 0)) || fail "the second install ended with $status: $(cat "$work/setup2.log")"
+remembers_game || fail "the second install lost the game folder: $(cat "$settings" 2>&1)"
+expect_value "$uninstall_key" InstallLocation "$install_windows"
+
+# Windows reads the user's file types over the machine's (HKEY_CLASSES_ROOT); Wine reads only the
+# machine's, so the test copies the installer's keys there for the double-click and removes them
+# after. The keys themselves are the installer's, unchanged.
+for key in .lvx QuorlEditor.Stage; do
+    wine reg export "$classes\\$key" "$work/user.reg" /y >/dev/null 2>&1
+    iconv -f UTF-16 -t UTF-8 "$work/user.reg" |
+        sed 's/^\[HKEY_CURRENT_USER\\Software\\Classes\\/[HKEY_LOCAL_MACHINE\\Software\\Classes\\/' |
+        iconv -f UTF-8 -t UTF-16 >"$work/machine.reg"
+    wine reg import "$work/machine.reg" >/dev/null 2>&1 || fail "the copy of $key was not imported"
+done
+
+# Prints the id of the viewable window titled $1 (exactly), waiting up to 30 s.
+window_titled() {
+    local w
+    for _ in $(seq 150); do
+        for w in $(xdotool search --name "$1" 2>/dev/null); do
+            [[ $(xdotool getwindowname "$w") == "$1" ]] || continue
+            xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+            echo "$w"
+            return 0
+        done
+        sleep 0.2
+    done
+    return 1
+}
+editor_windows() {
+    local w count=0
+    for w in $(xdotool search --name "$title" 2>/dev/null); do
+        [[ $(xdotool getwindowname "$w") == "$title" ]] && count=$((count + 1))
+    done
+    echo "$count"
+}
+# A stage filled with part $2 (an octal byte).
+write_stage() {
+    {
+        printf '\377\377\377\377\022\0\0\0\014\0\0\0\002\0\0\0'
+        head -c 280 /dev/zero | tr '\0' "\\$2"
+        printf '\0\0\0\0\377\377\377\377'
+    } >"$1"
+}
+# The mean colour of cell (5, 3).
+cell_colour() {
+    import -window "$1" -crop 20x20+102+93 +repage png:- |
+        convert - -format '%[fx:mean.r],%[fx:mean.g],%[fx:mean.b]' info:
+}
+# Waits up to 20 s for cell (5, 3) of window $1 to differ from colour $2.
+wait_for_change() {
+    for _ in $(seq 100); do
+        [[ $(cell_colour "$1") != "$2" ]] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Stage names with a blank and either case of the extension: the command's "%1" keeps the name
+# whole, and Windows matches the extension in any case.
+mkdir -p "$work/stages"
+write_stage "$work/stages/面 one.LVX" 001
+write_stage "$work/stages/two b.lvx" 006
+wine start /unix "$work/stages/面 one.LVX" >"$work/start1.log" 2>&1 ||
+    fail "wine start on the first stage failed: $(cat "$work/start1.log")"
+window=$(window_titled "$title") || fail "the stage started through its file type opened no editor"
+black=0,0,0
+wait_for_change "$window" "$black" || fail "the first stage is not shown in the editor"
+first=$(cell_colour "$window")
+
+wine start /unix "$work/stages/two b.lvx" >"$work/start2.log" 2>&1 ||
+    fail "wine start on the second stage failed: $(cat "$work/start2.log")"
+wait_for_change "$window" "$first" || fail "the second stage was not handed over to the editor"
+[[ $(cell_colour "$window") != "$black" ]] || fail "the handed-over stage shows black"
+sleep 2
+[[ $(editor_windows) == 1 ]] || fail "$(editor_windows) editor windows, not one"
+
+# While the editor runs its program cannot be replaced: a silent install over it ends with an
+# error and leaves the running editor alone.
+status=0
+timeout 120 "$wine64" "$setup_exe" /S </dev/null >"$work/setup3.log" 2>&1 || status=$?
+((status != 0)) || fail "an install while the editor runs reported success"
+[[ $(editor_windows) == 1 ]] || fail "the install while the editor runs closed it"
+
+# The editor closes as a user closes it; its stage is not modified, so nothing asks.
+wine taskkill /im quorl-editor.exe >/dev/null 2>&1 || true
+for _ in $(seq 100); do
+    [[ $(editor_windows) == 0 ]] && break
+    sleep 0.2
+done
+[[ $(editor_windows) == 0 ]] || fail "the editor did not close"
+for key in .lvx QuorlEditor.Stage; do
+    wine reg delete "HKLM\\Software\\Classes\\$key" /f >/dev/null 2>&1 || true
+done
+
+# The uninstaller runs from a copy of itself, so the one started ends at once; the work is done
+# when its folder and its key are gone.
+status=0
+timeout 60 "$wine64" "$install_folder/uninstall.exe" /S </dev/null >"$work/uninstall.log" 2>&1 ||
+    status=$?
+((status == 0)) || fail "the silent uninstall ended with $status: $(cat "$work/uninstall.log")"
+for _ in $(seq 150); do
+    [[ ! -e $install_folder ]] && ! wine reg query "$uninstall_key" >/dev/null 2>&1 && break
+    sleep 0.2
+done
+# The copy is removed, with its folder, once it has ended.
+for _ in $(seq 50); do
+    [[ -z $(find "$user_folder/Temp" -mindepth 1 -iname '~nsu*' 2>/dev/null) ]] && break
+    sleep 0.2
+done
+
+[[ -s $settings ]] || fail "the uninstall removed the user's settings"
+# All that the editor's run left is the user's: the settings, the recovery folder.
+listing | grep -Ev '^\./users/[^/]+/AppData/(Roaming|Local)/quorl-editor(/|$)' >"$work/after.txt"
+diff -u "$work/before.txt" "$work/after.txt" >"$work/diff.txt" ||
+    fail "the uninstall left the prefix otherwise than it was: $(cat "$work/diff.txt")"
+
+echo "wineinstaller_test: ok (display $DISPLAY)"
