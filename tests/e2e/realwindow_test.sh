@@ -23,23 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display number without races; -noreset keeps the server from resetting
-# (and refusing connections) whenever its last client leaves; a white root means an unpainted
-# window can never pass for a black map view.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -wr 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb gave no display number within 20 s"
-
-# The editor sees only what a user's session would give it: a display, a home, a runtime folder.
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+source "$(dirname "$0")/xsession.sh"
+start_xvfb
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"

@@ -40,31 +40,17 @@ cleanup() {
 trap cleanup EXIT
 trap 'fail "line $LINENO: a command failed"' ERR
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -wr 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb gave no display number within 20 s: $(cat "$work/xvfb.log")"
-
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY
-export DISPLAY=":$(head -n 1 "$work/display")"
+source "$(dirname "$0")/xsession.sh"
+start_xvfb
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 # No menu builder: it would copy the Start-menu entry and the file type out into $HOME.
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 rm -rf "$WINEPREFIX"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WINEPREFIX"
 chmod 700 "$XDG_RUNTIME_DIR"
-# A Japanese Windows, whatever this machine's language: Wine takes the user's language from the
-# locale's name, so glibc's C.UTF-8 data serves under the name ja_JP.UTF-8. The installer and the
-# editor then speak Japanese, and the editor's window has its Japanese title.
-mkdir -p "$work/locales"
-cp -r /usr/lib/locale/C.utf8 "$work/locales/ja_JP.UTF-8"
-export LOCPATH=$work/locales
-export LC_ALL=ja_JP.UTF-8
-unset LANGUAGE
+# A Japanese Windows: the installer and the editor then speak Japanese, and the editor's window
+# has its Japanese title.
+use_japanese_locale
 # Wine's services hold whatever output they are given open, so they get none.
 wineserver -p </dev/null >/dev/null 2>&1
 "$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1 || fail "wineboot failed"

@@ -40,26 +40,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -wr 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb gave no display number within 20 s: $(cat "$work/xvfb.log")"
-
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY
-export DISPLAY=":$(head -n 1 "$work/display")"
+source "$(dirname "$0")/xsession.sh"
+start_xvfb
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WINEPREFIX"
-# Both editors in Japanese, whatever this machine's language: Wine takes the user's language from
-# the locale's name, so glibc's C.UTF-8 data serves under the name ja_JP.UTF-8.
-mkdir -p "$work/locales"
-cp -r /usr/lib/locale/C.utf8 "$work/locales/ja_JP.UTF-8"
-export LOCPATH=$work/locales LC_ALL=ja_JP.UTF-8
-unset LANGUAGE
+# Both editors in Japanese, whatever this machine's language.
+use_japanese_locale
 chmod 700 "$XDG_RUNTIME_DIR"
 # Wine's services hold whatever output they are given open, so they get none; the prefix boots on
 # the display, which Wine's desktop process, started now, keeps for every window after.

@@ -1,0 +1,29 @@
+# Sourced by the real-window tests: a private X server and, for Wine, a Japanese locale. Needs
+# $work (the test's scratch folder) and a fail function; sets xvfb_pid and DISPLAY.
+
+# -displayfd picks a free display number without races; -noreset keeps the server from resetting
+# (and refusing connections) whenever its last client leaves; a white root means an unpainted
+# window can never pass for a black map view.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -wr 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+        [[ -s $work/display ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        sleep 0.1
+    done
+    [[ -s $work/display ]] || fail "Xvfb gave no display number within 20 s"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY XAUTHORITY
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
+}
+
+# Japanese whatever this machine's language: Wine takes the user's language from the locale's
+# name, so glibc's C.UTF-8 data serves under the name ja_JP.UTF-8.
+use_japanese_locale() {
+    mkdir -p "$work/locales"
+    cp -r /usr/lib/locale/C.utf8 "$work/locales/ja_JP.UTF-8"
+    export LOCPATH=$work/locales LC_ALL=ja_JP.UTF-8
+    unset LANGUAGE
+}
