@@ -139,20 +139,6 @@ for key in .lvx QuorlEditor.Stage; do
     wine reg import "$work/machine.reg" >/dev/null 2>&1 || fail "the copy of $key was not imported"
 done
 
-# Prints the id of the viewable window titled $1 (exactly), waiting up to 30 s.
-window_titled() {
-    local w
-    for _ in $(seq 150); do
-        for w in $(xdotool search --name "$1" 2>/dev/null); do
-            [[ $(xdotool getwindowname "$w") == "$1" ]] || continue
-            xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
-            echo "$w"
-            return 0
-        done
-        sleep 0.2
-    done
-    return 1
-}
 editor_windows() {
     local w count=0
     for w in $(xdotool search --name "$title" 2>/dev/null); do

@@ -56,21 +56,6 @@ wineserver -p </dev/null >/dev/null 2>&1
 # Windows' name of a path under / (Wine's Z: drive).
 windows_path() { echo "Z:${1//\//\\}"; }
 
-# Prints the id of the viewable window titled $1 (exactly), waiting up to 30 s.
-window_titled() {
-    local w
-    for _ in $(seq 150); do
-        for w in $(xdotool search --name "$1" 2>/dev/null); do
-            [[ $(xdotool getwindowname "$w") == "$1" ]] || continue
-            xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
-            echo "$w"
-            return 0
-        done
-        sleep 0.2
-    done
-    return 1
-}
-
 # Paints floor (palette +188+294) on cell (1, 1), then saves through the dialog as $2 (typed).
 paint_and_save() {
     local window=$1 dialog

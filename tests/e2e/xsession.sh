@@ -1,5 +1,6 @@
-# Sourced by the real-window tests: a private X server and, for Wine, a Japanese locale. Needs
-# $work (the test's scratch folder) and a fail function; sets xvfb_pid and DISPLAY.
+# Sourced by the real-window tests: a private X server, finding a window on it and, for Wine, a
+# Japanese locale. Needs $work (the test's scratch folder) and a fail function; sets xvfb_pid and
+# DISPLAY.
 
 # -displayfd picks a free display number without races; -noreset keeps the server from resetting
 # (and refusing connections) whenever its last client leaves; a white root means an unpainted
@@ -26,4 +27,19 @@ use_japanese_locale() {
     cp -r /usr/lib/locale/C.utf8 "$work/locales/ja_JP.UTF-8"
     export LOCPATH=$work/locales LC_ALL=ja_JP.UTF-8
     unset LANGUAGE
+}
+
+# Prints the id of the viewable window titled $1 (exactly), waiting up to 30 s.
+window_titled() {
+    local w
+    for _ in $(seq 150); do
+        for w in $(xdotool search --name "$1" 2>/dev/null); do
+            [[ $(xdotool getwindowname "$w") == "$1" ]] || continue
+            xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+            echo "$w"
+            return 0
+        done
+        sleep 0.2
+    done
+    return 1
 }
