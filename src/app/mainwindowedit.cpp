@@ -28,7 +28,9 @@ void TMEdit::MyIdleHandler() {
     setTicked(Entrance, ticks.entrance);
     setTicked(ExitQ, ticks.exit);
     setTicked(Key, ticks.key);
-    setWindowModified(mState.modified);
+    // Qt renames the window at every call, and the X server's answer wakes the event loop, which
+    // would run this pass again: only a change is passed on.
+    if (isWindowModified() != mState.modified) setWindowModified(mState.modified);
     if (mRecovery) mRecovery->watch(sessionMark());
 }
 

@@ -199,6 +199,28 @@ TEST_F(EditWindowTest, TheTitleCarriesTheModifiedMarkerWhileTheStageIsModified) 
     EXPECT_EQ(window.windowHandle()->title(), title + "*");
 }
 
+// Every setWindowModified renames the window on the desktop, and the desktop's answer wakes the
+// event loop for another idle pass: an idle pass that renamed the window each time would spin.
+TEST_F(EditWindowTest, AnIdlePassRenamesTheWindowOnlyWhenTheMarkerChanges) {
+    struct MarkerChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::ModifiedChange) ++count;
+            return false;
+        }
+    } changes;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    runIdle();
+    window.installEventFilter(&changes);
+    for (int pass = 0; pass < 3; ++pass) runIdle();
+    EXPECT_EQ(changes.count, 0);
+    QTest::mouseClick(window.Vmap, Qt::LeftButton, {}, QPoint(5, 5));
+    for (int pass = 0; pass < 3; ++pass) runIdle();
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_TRUE(window.isWindowModified());
+}
+
 TEST_F(EditWindowTest, AFractionalPointerPositionStaysInTheCellItIsIn) {
     pick(part::kKey);
     // Scaled screens report fractions; 19.6 is still the last pixel of column 0.
