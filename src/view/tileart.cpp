@@ -7,31 +7,27 @@
 namespace quorl {
 namespace {
 
-QImage loadArt(const char* path) {
+QImage loadPicture(const char* path, QImage::Format format) {
     QImage image = builtInImage(path);
     if (image.isNull()) throw std::runtime_error(std::string("missing artwork ") + path);
-    return image.convertToFormat(QImage::Format_RGB888);
+    return image.convertToFormat(format);
+}
+
+TileArt loadArt(QImage::Format format) {
+    return TileArt{loadPicture(":/partstrip.bmp", format), loadPicture(":/partpalette.bmp", format),
+                   loadPicture(":/unknowntile20.bmp", format),
+                   loadPicture(":/unknowntile30.bmp", format)};
 }
 
 }  // namespace
 
 const TileArt& TileArt::shared() {
-    static const TileArt art = [] {
-        return TileArt{loadArt(":/partstrip.bmp"), loadArt(":/partpalette.bmp"),
-                       loadArt(":/unknowntile20.bmp"), loadArt(":/unknowntile30.bmp")};
-    }();
+    static const TileArt art = loadArt(QImage::Format_RGB888);
     return art;
 }
 
 const TileArt& TileArt::sharedForScreen() {
-    static const TileArt art = [] {
-        const TileArt& saved = shared();
-        const auto convert = [](const QImage& image) {
-            return image.convertToFormat(QImage::Format_RGB32);
-        };
-        return TileArt{convert(saved.strip), convert(saved.palette), convert(saved.unknownTile),
-                       convert(saved.unknownPaletteTile)};
-    }();
+    static const TileArt art = loadArt(QImage::Format_RGB32);
     return art;
 }
 

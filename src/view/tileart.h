@@ -12,8 +12,8 @@ struct TileArt {
     QImage unknownPaletteTile;  // 30 x 30
 
     static const TileArt& shared();
-    // The same in the screen's pixel format (32 bits), for a picture shown and never saved: the
-    // screen takes it without converting it line by line at every paint.
+    // The same in the screen's pixel format (32 bits), for the pictures the windows show: the
+    // screen takes them without converting them line by line at every paint.
     static const TileArt& sharedForScreen();
 };
 

@@ -248,6 +248,19 @@ TEST_F(MainWindowTest, StartsWithAnEmptyStageOnABlackMapAndTheEmptyPart) {
     }
 }
 
+// A picture in another pixel format than the window's is converted span by span at every paint,
+// on threads Qt starts for it.
+TEST_F(MainWindowTest, ThePicturesAreKeptInTheWindowsPixelFormat) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage::Format screen = window.grab().toImage().format();
+    for (const ImageView* view : {window.Vmap, window.SelectedView, window.Chip, window.PB}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        ASSERT_NE(view->image(), nullptr);
+        EXPECT_EQ(view->image()->format(), screen);
+    }
+}
+
 // The name of a control, or the caption of a difficulty item.
 QString nameOf(const QWidget* widget) {
     if (!widget) return QStringLiteral("(none)");

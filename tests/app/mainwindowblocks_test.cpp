@@ -35,6 +35,8 @@ class BlockWindowTest : public ::testing::Test {
         return fresh.image();
     }
     const QImage& shown() const { return window.mapView().image(); }
+    // The picture Make BMP writes, in the view's pixel format to compare with it.
+    QImage savedPicture() const { return window.stagePicture().convertToFormat(shown().format()); }
     QColor pasteCaptionColour() const {
         return window.ToPaste->palette().color(QPalette::Active, QPalette::ButtonText);
     }
@@ -52,7 +54,7 @@ class BlockWindowTest : public ::testing::Test {
 
     ScriptedDialogs dialogs;
     TMEdit window{"/nonexistent/", dialogs};
-    const TileArt& art = TileArt::shared();
+    const TileArt& art = TileArt::sharedForScreen();
 };
 
 TEST_F(BlockWindowTest, ARightDragShowsAWhiteFrameAndItsReleaseCopiesAndEnablesPaste) {
@@ -61,14 +63,14 @@ TEST_F(BlockWindowTest, ARightDragShowsAWhiteFrameAndItsReleaseCopiesAndEnablesP
     QTest::mousePress(window.Vmap, Qt::RightButton, {}, QPoint(25, 25));
     moveTo({85, 65}, Qt::RightButton);
     EXPECT_EQ(frameMismatch(shown(), clean, {20, 20, 100, 80}, kWhite), "");
-    EXPECT_EQ(window.stagePicture(), clean);
+    EXPECT_EQ(savedPicture(), clean);
     EXPECT_FALSE(window.ToPaste->isEnabled());
     moveTo({45, 105}, Qt::RightButton);  // narrower and taller: no trace of the last frame
     EXPECT_EQ(frameMismatch(shown(), clean, {20, 20, 60, 120}, kWhite), "");
 
     QTest::mouseRelease(window.Vmap, Qt::RightButton, {}, QPoint(45, 105));
     EXPECT_EQ(shown(), clean);
-    EXPECT_EQ(window.stagePicture(), clean);
+    EXPECT_EQ(savedPicture(), clean);
     EXPECT_EQ(window.blocks().selection(), (SelectionRect{1, 1, 2, 5}));
     EXPECT_TRUE(window.ToPaste->isEnabled());
     EXPECT_EQ(window.ToPaste->text(), QString::fromUtf8("貼込み"));
@@ -91,12 +93,12 @@ TEST_F(BlockWindowTest, ToPasteArmsInRedAndTheCyanFrameRunsPastTheViewsEdges) {
     // Near the corner only the frame's left and top sides are in the view.
     moveTo({345, 225});
     EXPECT_EQ(frameMismatch(shown(), clean, {340, 220, 400, 260}, kCyan), "");
-    EXPECT_EQ(window.stagePicture(), clean);
+    EXPECT_EQ(savedPicture(), clean);
 
     QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(345, 225));
     EXPECT_EQ(window.state().cells.at(17, 11), corner);
     EXPECT_EQ(shown(), gridPicture());
-    EXPECT_EQ(window.stagePicture(), shown());
+    EXPECT_EQ(savedPicture(), shown());
     EXPECT_EQ(window.ToPaste->text(), QString::fromUtf8("貼込み"));
     EXPECT_EQ(pasteCaptionColour(), QColor(Qt::black));
     EXPECT_TRUE(window.ToPaste->isEnabled());
@@ -115,7 +117,7 @@ TEST_F(BlockWindowTest, ARightPressWhileAPasteIsArmedDisarmsItAndSelectsAFreshPi
     QTest::mousePress(window.Vmap, Qt::RightButton, {}, QPoint(205, 205));
     EXPECT_EQ(window.ToPaste->text(), QString::fromUtf8("貼込み"));
     EXPECT_EQ(pasteCaptionColour(), QColor(Qt::black));
-    EXPECT_EQ(window.stagePicture(), gridPicture());  // no cyan frame kept in it
+    EXPECT_EQ(savedPicture(), gridPicture());  // no cyan frame kept in it
     moveTo({245, 225}, Qt::RightButton);
     EXPECT_EQ(frameMismatch(shown(), gridPicture(), {200, 200, 260, 240}, kWhite), "");
     QTest::mouseRelease(window.Vmap, Qt::RightButton, {}, QPoint(245, 225));
@@ -232,7 +234,7 @@ TEST_F(BlockWindowTest, AStageChangeEndsASelectionWhoseReleaseADialogTook) {
         moveTo({105, 85}, Qt::RightButton);
         QTest::mouseRelease(window.Vmap, Qt::RightButton, {}, QPoint(105, 85));
         EXPECT_EQ(shown(), gridPicture());
-        EXPECT_EQ(window.stagePicture(), shown());
+        EXPECT_EQ(savedPicture(), shown());
         EXPECT_FALSE(window.ToPaste->isEnabled());  // nothing was copied
         EXPECT_TRUE(dialogs.errors.empty());
     }

@@ -58,7 +58,7 @@ class StageFileWindowTest : public ::testing::Test {
     }
     // The map view as a full redraw from the current cells would draw it.
     QImage mapOfCells() const {
-        MapView expected(TileArt::shared());
+        MapView expected(TileArt::sharedForScreen());
         expected.redraw(window.state().cells);
         return expected.image();
     }

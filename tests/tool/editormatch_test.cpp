@@ -93,7 +93,8 @@ TEST_F(EditorMatch, RenderWritesTheEditorsExportAfterLoading) {
 
         ASSERT_EQ(renderStage(stem + ".LVX", path("out.PNG"), err), 0);
         const QImage png(QString::fromStdString(path("out.PNG")), "PNG");
-        EXPECT_EQ(png.convertToFormat(QImage::Format_RGB888), window->mapView().image());
+        EXPECT_EQ(png.convertToFormat(window->mapView().image().format()),
+                  window->mapView().image());
         EXPECT_EQ(err.str(), "");
     }
 }
