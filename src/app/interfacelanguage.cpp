@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace quorl {
 namespace {
@@ -16,8 +16,10 @@ bool readsEnglish(const QStringList& uiLanguages) {
     if (uiLanguages.isEmpty()) return false;
     // "en", "en-US", "en_GB.UTF-8": the language is what comes before the first separator.
     const QString first = uiLanguages.constFirst();
-    const qsizetype end = first.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
-    return first.left(end).compare(QStringLiteral("en"), Qt::CaseInsensitive) == 0;
+    // Found by hand: a regular expression would load its library at every start for this.
+    const auto end = std::find_if(first.cbegin(), first.cend(),
+                                  [](QChar c) { return QStringView(u"-_.@").contains(c); });
+    return QStringView(first.cbegin(), end).compare(u"en", Qt::CaseInsensitive) == 0;
 }
 
 bool windowSpeaksEnglish() {

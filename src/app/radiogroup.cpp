@@ -1,23 +1,44 @@
 #include "app/radiogroup.h"
 
+#include <qdrawutil.h>
+
+#include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace quorl {
 namespace {
 
-// The desktop style sets a caption six pixels from its circle, so "Normal" runs to the edge of its
-// column and into the circle of the next; the window's classic spacing keeps a gap.
-class ClassicRadioSpacing : public QProxyStyle {
+// The window's classic look, where the desktop style differs. The desktop style sets a caption six
+// pixels from its circle, so "Normal" runs to the edge of its column and into the circle of the
+// next; the classic spacing keeps a gap. The group's frame is an etched line, drawn here: the
+// desktop style paints its frame from a picture that it loads without naming the format, which
+// has Qt load every image plugin to ask which one reads it.
+class ClassicGroupStyle : public QProxyStyle {
   public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         if (metric == PM_RadioButtonLabelSpacing) return kLabelSpacing;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Below the caption, where the desktop style puts its frame.
+        const int captionHeight = std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                                           option->fontMetrics.height());
+        qDrawShadeRect(painter, option->rect.adjusted(0, captionHeight + kCaptionGap, 0, 0),
+                       option->palette, true, 1);
+    }
 
   private:
     static constexpr int kLabelSpacing = 2;
+    static constexpr int kCaptionGap = 3;
 };
 
 }  // namespace
@@ -37,9 +58,10 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
         mButtons.addButton(radio, i);
     }
     // Made after the items, so that it goes after them.
-    auto* spacing = new ClassicRadioSpacing;
-    spacing->setParent(this);
-    for (QAbstractButton* radio : mButtons.buttons()) radio->setStyle(spacing);
+    auto* classic = new ClassicGroupStyle;
+    classic->setParent(this);
+    setStyle(classic);
+    for (QAbstractButton* radio : mButtons.buttons()) radio->setStyle(classic);
     moveTabStopToCheckedItem();
     connect(&mButtons, &QButtonGroup::idToggled, this, &RadioGroup::moveTabStopToCheckedItem);
     // A click, the arrow keys' included, presses the button before it checks it.

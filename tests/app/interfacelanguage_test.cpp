@@ -42,6 +42,8 @@ TEST(InterfaceLanguage, IsEnglishOnlyWhenTheFirstLanguageIs) {
         {"English alone", {"en"}, true},
         {"English of a country", {"en-US", "en"}, true},
         {"a locale name", {"en_GB.UTF-8"}, true},
+        {"a locale name with a modifier", {"en@euro"}, true},
+        {"in capitals", {"EN-US"}, true},
         {"English first, then Japanese", {"en-GB", "ja"}, true},
         {"Japanese", {"ja-JP", "ja"}, false},
         {"French first, English second", {"fr-FR", "en"}, false},

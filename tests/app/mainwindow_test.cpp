@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,6 +12,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "../support/qtprinters.h"
 #include "../support/scripteddialogs.h"
@@ -259,6 +262,25 @@ TEST_F(MainWindowTest, ThePicturesAreKeptInTheWindowsPixelFormat) {
         ASSERT_NE(view->image(), nullptr);
         EXPECT_EQ(view->image()->format(), screen);
     }
+}
+
+// The window's pictures are read with their format named; Qt loads every image plugin when it
+// must guess one, which costs each start the plugins and the libraries behind them.
+TEST_F(MainWindowTest, PaintingTheWindowLoadsNoImagePlugin) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    (void)window.grab();
+    std::vector<std::string> plugins;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string name = info->dlpi_name;
+            if (name.find("/imageformats/") != std::string::npos) {
+                static_cast<std::vector<std::string>*>(found)->push_back(name);
+            }
+            return 0;
+        },
+        &plugins);
+    EXPECT_EQ(plugins, std::vector<std::string>{});
 }
 
 // The name of a control, or the caption of a difficulty item.
