@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -26,6 +27,23 @@ long residentKilobytes(pid_t pid) {
         if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+// User and system time so far, from the fields after the program's name, which may hold blanks.
+long cpuMilliseconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) return -1;
+    std::istringstream fields(line.substr(nameEnd + 2));
+    std::string field;
+    // State is the third field of the line, user and system time the fourteenth and fifteenth.
+    for (int skipped = 3; skipped < 14; ++skipped) fields >> field;
+    long user = 0;
+    long system = 0;
+    if (!(fields >> user >> system)) return -1;
+    return (user + system) * 1000 / ::sysconf(_SC_CLK_TCK);
 }
 
 // Without a window manager a program's own windows are the root's children: their map is the
@@ -57,17 +75,19 @@ int measure(char** program) {
         if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) break;
     }
     const auto mapped = Clock::now();
+    const long cpuAtMap = cpuMilliseconds(pid);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const long rss = residentKilobytes(pid);
+    const long idleCpu = cpuMilliseconds(pid) - cpuAtMap;
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
     xcb_disconnect(connection);
     std::printf(
-        "%lld %ld\n",
+        "%lld %ld %ld\n",
         static_cast<long long>(
             std::chrono::duration_cast<std::chrono::milliseconds>(mapped - started).count()),
-        rss);
-    return rss < 0 ? 1 : 0;
+        rss, idleCpu);
+    return rss < 0 || cpuAtMap < 0 ? 1 : 0;
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ if ((${#launcher[@]})); then
     "${launcher[0]}" wineboot.exe --init </dev/null >/dev/null 2>&1
 fi
 
-# One start: prints milliseconds from exec to the map of the program's window, and VmRSS in kB
-# 2 s later. Each start gets its own runtime folder, so the editor's instance lock never bites.
+# One start: prints milliseconds from exec to the map of the program's window, VmRSS in kB 2 s
+# later, and the CPU milliseconds the program used in those 2 s. Each start gets its own runtime folder, so the editor's instance lock never bites.
 measure() {
     local runtime
     runtime=$(mktemp -d "$work/runtime.XXXX")
@@ -73,7 +73,7 @@ for i in $(seq "$starts"); do
         measure "$bare" >>"$work/bare"
         measure "$editor" >>"$work/editor"
     fi
-    echo "pair $i: editor $(tail -n 1 "$work/editor")   bare $(tail -n 1 "$work/bare")   (ms kB)"
+    echo "pair $i: editor $(tail -n 1 "$work/editor")   bare $(tail -n 1 "$work/bare")   (ms kB idle-CPU-ms)"
 done
 paste -d' ' "$work/editor" "$work/bare" >"$work/pairs"
 pair_ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/pairs" | median | xargs printf "%.2f"; }
@@ -82,7 +82,10 @@ editor_ms=$(cut -d' ' -f1 "$work/editor" | median)
 bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
 editor_kb=$(cut -d' ' -f2 "$work/editor" | median)
 bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
+editor_idle=$(cut -d' ' -f3 "$work/editor" | median)
+bare_idle=$(cut -d' ' -f3 "$work/bare" | median)
 echo "median start-up: editor $editor_ms ms, bare window $bare_ms ms," \
-    "median ratio of the pairs $(pair_ratio 1 3)"
+    "median ratio of the pairs $(pair_ratio 1 4)"
 echo "median VmRSS:    editor $editor_kb kB, bare window $bare_kb kB," \
-    "median ratio of the pairs $(pair_ratio 2 4)"
+    "median ratio of the pairs $(pair_ratio 2 5)"
+echo "median CPU in the 2 s after the map: editor $editor_idle ms, bare window $bare_idle ms"
