@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "../support/allocationcounter.h"
 #include "../support/qtprinters.h"
@@ -144,6 +145,81 @@ TEST_F(StagePreviewTest, ShowsWhatEachFileHolds) {
         SCOPED_TRACE(row.name);
         preview.showFile(write("first.LVX", encodeStageFile({.cells = broken})));
         preview.showFile(row.path);
+        if (row.cells) {
+            EXPECT_EQ(preview.picture(),
+                      stagePicture(*row.cells).convertToFormat(QImage::Format_RGB32));
+        } else {
+            EXPECT_TRUE(isBlank(preview.picture()));
+        }
+        EXPECT_EQ(preview.difficulty(), row.difficulty);
+        EXPECT_EQ(preview.authorName(), row.author);
+        EXPECT_EQ(preview.verdict(), row.verdict);
+    }
+}
+
+// Each move draws again only what differs from the stage before it: what shows must still be all of
+// the new stage, whatever the one before it held.
+TEST_F(StagePreviewTest, EachMoveShowsTheWholeNextStageWhateverShowedBefore) {
+    const CellGrid whole =
+        wallsWith({{{0, 0}, part::kEntrance}, {{5, 5}, part::kExitWall}, {{9, 9}, part::kKey}});
+    CellGrid oneMoved = whole;
+    oneMoved.set(9, 9, part::kFloor);
+    oneMoved.set(10, 9, part::kKey);
+    CellGrid cornerChanged = whole;
+    cornerChanged.set(17, 11, part::kBomb);
+    const QString rewritten = write("rewritten.LVX", encodeStageFile({.cells = whole}));
+    struct Row {
+        const char* name;
+        std::function<QString()> file;  // written when the row runs, after the one before shows
+        std::optional<CellGrid> cells;
+        QString difficulty, author, verdict;
+    };
+    const Row rows[] = {
+        {"a stage",
+         [&] { return write("a.LVX", encodeStageFile({.difficulty = 4, .cells = whole})); }, whole,
+         "Super", "", kAllThere},
+        {"one part moved, the rest alike",
+         [&] { return write("b.LVX", encodeStageFile({.difficulty = 4, .cells = oneMoved})); },
+         oneMoved, "Super", "", kAllThere},
+        {"the same cells under another name and difficulty",
+         [&] {
+             return write("c.LVX",
+                          encodeStageFile({.difficulty = 0, .cells = oneMoved, .name = "abc"}));
+         },
+         oneMoved, "Tiny", "abc", kAllThere},
+        {"a rule broken, the name alike",
+         [&] {
+             return write("d.LVX", encodeStageFile(
+                                       {.difficulty = 0, .cells = wallsWith({}), .name = "abc"}));
+         },
+         wallsWith({}), "Tiny", "abc",
+         QString::fromUtf8("入口がありません。出口がありません。カギがありません。")},
+        {"a stage", [&] { return rewritten; }, whole, "Normal", "", kAllThere},
+        {"the same file rewritten in place, as long as before",
+         [&] {
+             const Bytes bytes = encodeStageFile({.cells = cornerChanged, .name = "a"});
+             std::fstream(rewritten.toStdString(), std::ios::in | std::ios::out | std::ios::binary)
+                 .write(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<std::streamsize>(bytes.size()));
+             return rewritten;
+         },
+         cornerChanged, "Normal", "a", kAllThere},
+        {"a damaged file",
+         [&] { return write("e.LVX", encodeStageFile({.cells = whole, .nameLength = 99})); },
+         std::nullopt,
+         {},
+         {},
+         QString::fromUtf8("ファイルの末尾以降を読み込みました")},
+        {"the stage shown before the damaged one", [&] { return rewritten; }, cornerChanged,
+         "Normal", "a", kAllThere},
+        {"a folder", [&] { return QString::fromStdString(folder); }, std::nullopt, {}, {}, {}},
+        {"one part moved, after the folder",
+         [&] { return QString::fromStdString(folder + "b.LVX"); }, oneMoved, "Super", "",
+         kAllThere},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        preview.showFile(row.file());
         if (row.cells) {
             EXPECT_EQ(preview.picture(),
                       stagePicture(*row.cells).convertToFormat(QImage::Format_RGB32));
