@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QBackingStore>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -229,6 +232,43 @@ TEST_F(StagePreviewTest, EachMoveShowsTheWholeNextStageWhateverShowedBefore) {
         EXPECT_EQ(preview.difficulty(), row.difficulty);
         EXPECT_EQ(preview.authorName(), row.author);
         EXPECT_EQ(preview.verdict(), row.verdict);
+    }
+}
+
+// A move repaints only the part of the picture that changed: the window must still show all of
+// the new stage, as painted on its screen.
+TEST_F(StagePreviewTest, TheWindowShowsEachStageAfterTheMove) {
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    const auto* view = preview.findChild<ImageView*>();
+    ASSERT_NE(view, nullptr);
+    const QRect pictureArea(view->mapTo(&preview, QPoint(0, 0)), view->size());
+    const CellGrid first = wallsWith({{{0, 0}, part::kEntrance}});
+    CellGrid twoCorners = first;
+    twoCorners.set(0, 0, part::kKey);
+    twoCorners.set(17, 11, part::kBomb);
+    CellGrid oneCell = twoCorners;
+    oneCell.set(8, 6, part::kExit);
+    const struct {
+        const char* name;
+        CellGrid cells;
+    } rows[] = {
+        {"a first stage", first},
+        {"two far corners differ", twoCorners},
+        {"one cell in the middle differs", oneCell},
+        {"the same cells", oneCell},
+        {"back to the first stage", first},
+    };
+    int file = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        preview.showFile(
+            write(std::to_string(++file) + ".LVX", encodeStageFile({.cells = row.cells})));
+        QApplication::processEvents();  // the repaint
+        const auto* screen = dynamic_cast<const QImage*>(preview.backingStore()->paintDevice());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->copy(pictureArea).convertToFormat(QImage::Format_RGB888),
+                  stagePicture(row.cells).convertToFormat(QImage::Format_RGB888));
     }
 }
 
