@@ -13,10 +13,8 @@
 #include "app/coretext.h"
 #include "app/namebox.h"
 #include "app/placementverdict.h"
-#include "edit/placement.h"
 #include "platform/findfile.h"
 #include "stage/difficulty.h"
-#include "stage/stagefile.h"
 #include "view/tilegeometry.h"
 
 namespace quorl {
@@ -58,12 +56,17 @@ StagePreview::StagePreview(QWidget* parent)
     layout->addWidget(mVerdict);
     layout->addStretch();
     setFixedWidth(kMapViewWidth);
-    showNothing();
+    blankPicture();
+}
+
+void StagePreview::blankPicture() {
+    mMap.image().fill(palette().color(QPalette::Window));
+    mView->update();
 }
 
 void StagePreview::showNothing() {
-    mMap.image().fill(palette().color(QPalette::Window));
-    mView->update();
+    if (mShown) blankPicture();
+    mShown.reset();
     mDifficulty->setText({});
     mAuthor->setText({});
     mVerdict->clear();
@@ -75,19 +78,33 @@ void StagePreview::showFile(const QString& path) {
         return;
     }
     try {
-        const LoadedStage stage =
-            readStageFile(stageFileOf(path).toStdString(), CellGrid{}, kNameBoxBytes);
-        mMap.redraw(stage.cells);
-        mView->update();
-        mDifficulty->setText(QString::fromLatin1(kDifficultyNames[stage.difficulty]));
-        mAuthor->setText(stage.authorName
-                             ? LoadedAuthorName(*stage.authorName, stage.authorNameRest).shown()
-                             : QString());
-        mVerdict->setText(placementVerdict(countPlacements(stage.cells)));
+        showStage(readStageFile(stageFileOf(path).toStdString(), CellGrid{}, kNameBoxBytes));
     } catch (const std::exception& error) {
         showNothing();
         mVerdict->setText(shownText(error.what()));
     }
+}
+
+void StagePreview::showStage(const LoadedStage& stage) {
+    const PlacementCounts counts = countPlacements(stage.cells);
+    if (!mShown) {
+        mMap.redraw(stage.cells);
+        mView->update();
+    } else {
+        const PixelRect changed = mMap.redrawChanged(mShown->cells, stage.cells);
+        mView->update(changed.left, changed.top, changed.right - changed.left,
+                      changed.bottom - changed.top);
+    }
+    mDifficulty->setText(QString::fromLatin1(kDifficultyNames[stage.difficulty]));
+    if (!mShown || mShown->name != stage.authorName) {
+        mAuthor->setText(stage.authorName
+                             ? LoadedAuthorName(*stage.authorName, stage.authorNameRest).shown()
+                             : QString());
+    }
+    if (!mShown || mShown->counts != counts) {
+        mVerdict->setText(placementVerdict(counts));
+    }
+    mShown = Shown{stage.cells, stage.authorName, counts};
 }
 
 StagePreview* addStagePreview(QFileDialog& dialog) {

@@ -4,9 +4,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "app/elidedlabel.h"
 #include "app/imageview.h"
+#include "edit/placement.h"
+#include "stage/stagefile.h"
 #include "view/mapview.h"
 
 namespace quorl {
@@ -36,11 +40,23 @@ class StagePreview : public QWidget {
     static constexpr int kVerdictLines = 3;
 
   private:
+    void blankPicture();
     void showNothing();
+    void showStage(const LoadedStage& stage);
 
     // One drawing for the pane, drawn again for each file shown, straight in the screen's pixel
     // format: nothing is converted for a move of the highlight.
     MapView mMap;
+    // What the pane shows of the last stage, so that the next one redraws only the cells that
+    // differ and makes only the texts that differ; nullopt while the picture is blank.
+    struct Shown {
+        CellGrid cells;
+        // The name's bytes as read: its shown text follows from them alone, since a name goes on
+        // past them only when they are more than the box shows.
+        std::optional<std::string> name;
+        PlacementCounts counts;
+    };
+    std::optional<Shown> mShown;
     ImageView* mView;
     ElidedLabel* mDifficulty;
     ElidedLabel* mAuthor;

@@ -11,6 +11,8 @@ struct PlacementCounts {
     int entrances = 0;
     int exits = 0;  // exits and exit walls together
     int keys = 0;   // keys and key walls together
+
+    bool operator==(const PlacementCounts&) const = default;
 };
 
 // Runs at every idle pass, so it reads the 216 field bytes and nothing more.

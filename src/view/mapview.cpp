@@ -1,5 +1,6 @@
 #include "view/mapview.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quorl {
@@ -42,16 +43,34 @@ void copyTile(int bytesPerPixel, const uchar* from, qsizetype fromStride, uchar*
 
 void MapView::redraw(const CellGrid& cells) {
     uchar* target = mImage.bits();
-    const qsizetype targetStride = mImage.bytesPerLine();
+    for (int column = 0; column < kFieldColumns; ++column) {
+        for (int row = 0; row < kFieldRows; ++row) {
+            drawCell(target, column, row, cells.at(column, row));
+        }
+    }
+}
+
+PixelRect MapView::redrawChanged(const CellGrid& shown, const CellGrid& cells) {
+    uchar* target = mImage.bits();
+    PixelRect changed{kMapViewWidth, kMapViewHeight, 0, 0};
     for (int column = 0; column < kFieldColumns; ++column) {
         for (int row = 0; row < kFieldRows; ++row) {
             const int code = cells.at(column, row);
-            const PixelRect to = fieldCellRect(column, row);
-            copyTile(mBytesPerPixel, tileSource(code % 10, code / 10),
-                     sourceStride(code % 10, code / 10),
-                     target + to.top * targetStride + to.left * mBytesPerPixel, targetStride);
+            if (code == shown.at(column, row)) continue;
+            drawCell(target, column, row, code);
+            const PixelRect cell = fieldCellRect(column, row);
+            changed = {std::min(changed.left, cell.left), std::min(changed.top, cell.top),
+                       std::max(changed.right, cell.right), std::max(changed.bottom, cell.bottom)};
         }
     }
+    return changed.left < changed.right ? changed : PixelRect{0, 0, 0, 0};
+}
+
+void MapView::drawCell(uchar* target, int column, int row, int code) const {
+    const qsizetype targetStride = mImage.bytesPerLine();
+    const PixelRect to = fieldCellRect(column, row);
+    copyTile(mBytesPerPixel, tileSource(code % 10, code / 10), sourceStride(code % 10, code / 10),
+             target + to.top * targetStride + to.left * mBytesPerPixel, targetStride);
 }
 
 void MapView::drawTile(int column, int row, int tileColumn, int tileRow) {

@@ -16,6 +16,9 @@ class MapView {
 
     // Copies every field cell's tile from the strip; every pixel is overwritten.
     void redraw(const CellGrid& cells);
+    // Copies only the tiles of the field cells whose code differs between shown, the cells the
+    // picture holds, and cells; the area they cover (empty where none differs).
+    PixelRect redrawChanged(const CellGrid& shown, const CellGrid& cells);
     // Copies the strip tile at (tileColumn, tileRow) onto field cell (column, row).
     void drawTile(int column, int row, int tileColumn, int tileRow);
 
@@ -23,6 +26,8 @@ class MapView {
     QImage& image() { return mImage; }
 
   private:
+    // Copies the tile of code onto field cell (column, row) of the picture's pixels at target.
+    void drawCell(uchar* target, int column, int row, int code) const;
     const uchar* tileSource(int tileColumn, int tileRow) const;
     qsizetype sourceStride(int tileColumn, int tileRow) const;
 

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QBackingStore>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "../support/allocationcounter.h"
 #include "../support/qtprinters.h"
@@ -153,6 +157,118 @@ TEST_F(StagePreviewTest, ShowsWhatEachFileHolds) {
         EXPECT_EQ(preview.difficulty(), row.difficulty);
         EXPECT_EQ(preview.authorName(), row.author);
         EXPECT_EQ(preview.verdict(), row.verdict);
+    }
+}
+
+// Each move draws again only what differs from the stage before it: what shows must still be all of
+// the new stage, whatever the one before it held.
+TEST_F(StagePreviewTest, EachMoveShowsTheWholeNextStageWhateverShowedBefore) {
+    const CellGrid whole =
+        wallsWith({{{0, 0}, part::kEntrance}, {{5, 5}, part::kExitWall}, {{9, 9}, part::kKey}});
+    CellGrid oneMoved = whole;
+    oneMoved.set(9, 9, part::kFloor);
+    oneMoved.set(10, 9, part::kKey);
+    CellGrid cornerChanged = whole;
+    cornerChanged.set(17, 11, part::kBomb);
+    const QString rewritten = write("rewritten.LVX", encodeStageFile({.cells = whole}));
+    struct Row {
+        const char* name;
+        std::function<QString()> file;  // written when the row runs, after the one before shows
+        std::optional<CellGrid> cells;
+        QString difficulty, author, verdict;
+    };
+    const Row rows[] = {
+        {"a stage",
+         [&] { return write("a.LVX", encodeStageFile({.difficulty = 4, .cells = whole})); }, whole,
+         "Super", "", kAllThere},
+        {"one part moved, the rest alike",
+         [&] { return write("b.LVX", encodeStageFile({.difficulty = 4, .cells = oneMoved})); },
+         oneMoved, "Super", "", kAllThere},
+        {"the same cells under another name and difficulty",
+         [&] {
+             return write("c.LVX",
+                          encodeStageFile({.difficulty = 0, .cells = oneMoved, .name = "abc"}));
+         },
+         oneMoved, "Tiny", "abc", kAllThere},
+        {"a rule broken, the name alike",
+         [&] {
+             return write("d.LVX", encodeStageFile(
+                                       {.difficulty = 0, .cells = wallsWith({}), .name = "abc"}));
+         },
+         wallsWith({}), "Tiny", "abc",
+         QString::fromUtf8("入口がありません。出口がありません。カギがありません。")},
+        {"a stage", [&] { return rewritten; }, whole, "Normal", "", kAllThere},
+        {"the same file rewritten in place, as long as before",
+         [&] {
+             const Bytes bytes = encodeStageFile({.cells = cornerChanged, .name = "a"});
+             std::fstream(rewritten.toStdString(), std::ios::in | std::ios::out | std::ios::binary)
+                 .write(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<std::streamsize>(bytes.size()));
+             return rewritten;
+         },
+         cornerChanged, "Normal", "a", kAllThere},
+        {"a damaged file",
+         [&] { return write("e.LVX", encodeStageFile({.cells = whole, .nameLength = 99})); },
+         std::nullopt,
+         {},
+         {},
+         QString::fromUtf8("ファイルの末尾以降を読み込みました")},
+        {"the stage shown before the damaged one", [&] { return rewritten; }, cornerChanged,
+         "Normal", "a", kAllThere},
+        {"a folder", [&] { return QString::fromStdString(folder); }, std::nullopt, {}, {}, {}},
+        {"one part moved, after the folder",
+         [&] { return QString::fromStdString(folder + "b.LVX"); }, oneMoved, "Super", "",
+         kAllThere},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        preview.showFile(row.file());
+        if (row.cells) {
+            EXPECT_EQ(preview.picture(),
+                      stagePicture(*row.cells).convertToFormat(QImage::Format_RGB32));
+        } else {
+            EXPECT_TRUE(isBlank(preview.picture()));
+        }
+        EXPECT_EQ(preview.difficulty(), row.difficulty);
+        EXPECT_EQ(preview.authorName(), row.author);
+        EXPECT_EQ(preview.verdict(), row.verdict);
+    }
+}
+
+// A move repaints only the part of the picture that changed: the window must still show all of
+// the new stage, as painted on its screen.
+TEST_F(StagePreviewTest, TheWindowShowsEachStageAfterTheMove) {
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    const auto* view = preview.findChild<ImageView*>();
+    ASSERT_NE(view, nullptr);
+    const QRect pictureArea(view->mapTo(&preview, QPoint(0, 0)), view->size());
+    const CellGrid first = wallsWith({{{0, 0}, part::kEntrance}});
+    CellGrid twoCorners = first;
+    twoCorners.set(0, 0, part::kKey);
+    twoCorners.set(17, 11, part::kBomb);
+    CellGrid oneCell = twoCorners;
+    oneCell.set(8, 6, part::kExit);
+    const struct {
+        const char* name;
+        CellGrid cells;
+    } rows[] = {
+        {"a first stage", first},
+        {"two far corners differ", twoCorners},
+        {"one cell in the middle differs", oneCell},
+        {"the same cells", oneCell},
+        {"back to the first stage", first},
+    };
+    int file = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        preview.showFile(
+            write(std::to_string(++file) + ".LVX", encodeStageFile({.cells = row.cells})));
+        QApplication::processEvents();  // the repaint
+        const auto* screen = dynamic_cast<const QImage*>(preview.backingStore()->paintDevice());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->copy(pictureArea).convertToFormat(QImage::Format_RGB888),
+                  stagePicture(row.cells).convertToFormat(QImage::Format_RGB888));
     }
 }
 

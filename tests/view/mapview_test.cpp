@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../support/imagecompare.h"
+#include "stage/cellgrid.h"
 #include "stage/partcodes.h"
 
 namespace quorl {
@@ -49,6 +52,40 @@ TEST(MapView, RedrawCopiesEachFieldCellsTileAndNeverTheRing) {
             << int(c.code);
     }
     EXPECT_TRUE(sameBlock(view.image(), 20, 0, art.strip, 140, 0, 20));  // a key cell
+}
+
+TEST(MapView, RedrawOfTheChangesDrawsWhatAFullRedrawDrawsAndSaysWhere) {
+    const TileArt& art = TileArt::shared();
+    CellGrid shown;
+    for (int c = 0; c < kFieldColumns; ++c) shown.set(c, c % kFieldRows, part::kKey);
+    struct Change {
+        int column, row;
+        std::uint8_t code;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Change> changes;
+        PixelRect changed;
+    };
+    const Row rows[] = {
+        {"the same cells", {}, {0, 0, 0, 0}},
+        {"only the ring differs", {{-1, 0, part::kBomb}, {18, 12, part::kBomb}}, {0, 0, 0, 0}},
+        {"one cell", {{4, 7, part::kBomb}}, fieldCellRect(4, 7)},
+        {"a key cell made empty", {{3, 3, part::kEmpty}}, fieldCellRect(3, 3)},
+        {"two far corners", {{0, 0, part::kBomb}, {17, 11, part::kExit}}, {0, 0, 360, 240}},
+        {"two cells of one row", {{2, 5, part::kBomb}, {9, 5, 99}}, {40, 100, 200, 120}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CellGrid cells = shown;
+        for (const Change& change : row.changes) cells.set(change.column, change.row, change.code);
+        MapView view(art);
+        view.redraw(shown);
+        MapView whole(art);
+        whole.redraw(cells);
+        EXPECT_EQ(view.redrawChanged(shown, cells), row.changed);
+        EXPECT_EQ(view.image(), whole.image());
+    }
 }
 
 TEST(MapView, CodesWithoutATileShowTheUnknownTile) {
