@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListView>
-#include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -108,12 +108,13 @@ void StagePreview::showStage(const LoadedStage& stage) {
 }
 
 StagePreview* addStagePreview(QFileDialog& dialog) {
-    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
-    if (!splitter || !list) return nullptr;
+    if (!grid || !list) return nullptr;
     auto* preview = new StagePreview;
-    splitter->addWidget(preview);
-    splitter->setCollapsible(splitter->indexOf(preview), false);
+    // A column of its own, beside every row of the dialog: beside the list alone it would widen
+    // the file-name row too, which the dialog repaints at every highlight move.
+    grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
     // The list and the detail view share one selection. It follows the keyboard and the mouse, and
     // it also holds the file the dialog opened on, which never becomes the current item.
     QItemSelectionModel* selection = list->selectionModel();

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <fstream>
 
 #include "../support/qtprinters.h"
@@ -149,6 +150,25 @@ TEST_F(PreviewInDialogs, FollowsTheHighlightInEachDialogThatPicksAStage) {
     return ::testing::AssertionSuccess();
 }
 
+// The pane is a column of its own beside every control of the dialog, from the top row to the
+// bottom one: in the list's row it would widen the file-name row below it, whose repaint at every
+// highlight move then costs in proportion.
+bool standsBesideTheDialogsControls(const QFileDialog& dialog, const QWidget& pane) {
+    const QRect paneArea(pane.mapTo(&dialog, QPoint()), pane.size());
+    int top = paneArea.bottom();
+    int bottom = paneArea.top();
+    for (const char* name :
+         {"lookInCombo", "splitter", "fileNameEdit", "fileTypeCombo", "buttonBox"}) {
+        const auto* control = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!control) return false;
+        const QRect area(control->mapTo(&dialog, QPoint()), control->size());
+        if (area.right() >= paneArea.left()) return false;
+        top = std::min(top, area.top());
+        bottom = std::max(bottom, area.bottom());
+    }
+    return paneArea.top() <= top && paneArea.bottom() >= bottom;
+}
+
 TEST_F(PreviewInDialogs, ThePictureIsWholeAtEveryDialogSize) {
     QFileDialog dialog;
     configureFileDialog(dialog,
@@ -177,6 +197,7 @@ TEST_F(PreviewInDialogs, ThePictureIsWholeAtEveryDialogSize) {
         dialog.resize(row.size);
         QApplication::sendPostedEvents();
         EXPECT_TRUE(pictureIsWhole(*preview));
+        EXPECT_TRUE(standsBesideTheDialogsControls(dialog, *preview));
         EXPECT_EQ(preview->verdict(), kTwoEntrances);
     }
 }
