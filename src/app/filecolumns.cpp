@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
@@ -21,30 +22,46 @@ namespace {
 enum Column { kNameColumn, kSizeColumn, kTypeColumn, kDateColumn };
 
 // Writes the size and date of each entry in the default locale, which the application sets; the
-// type comes from the dialog's icon provider.
+// type comes from the dialog's icon provider. The texts are kept once written, since the view asks
+// for them again at every repaint and each date is a conversion to local time; any change the
+// file list reports drops them all.
 class LocalizedColumns : public QIdentityProxyModel {
   public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
+    void setSourceModel(QAbstractItemModel* model) override {
+        QIdentityProxyModel::setSourceModel(model);
+        const auto forget = [this] { mTexts.clear(); };
+        connect(model, &QAbstractItemModel::dataChanged, this, forget);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+        connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+        connect(model, &QAbstractItemModel::modelReset, this, forget);
+    }
+
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole) return QIdentityProxyModel::data(index, role);
-        const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
-        switch (index.column()) {
-            case kSizeColumn: {
-                const QModelIndex entry = mapToSource(index);
-                return files->isDir(entry) ? QString()
-                                           : mLocale.formattedDataSize(files->size(entry));
-            }
-            case kDateColumn:
-                return mLocale.toString(files->lastModified(mapToSource(index)),
-                                        QLocale::ShortFormat);
-            default:
-                return QIdentityProxyModel::data(index, role);
+        if (role != Qt::DisplayRole ||
+            (index.column() != kSizeColumn && index.column() != kDateColumn)) {
+            return QIdentityProxyModel::data(index, role);
         }
+        const QModelIndex entry = mapToSource(index);
+        const auto key = std::pair(entry.internalId(), entry.column());
+        auto known = mTexts.constFind(key);
+        if (known == mTexts.cend()) known = mTexts.insert(key, textOf(entry));
+        return *known;
     }
 
   private:
+    QString textOf(const QModelIndex& entry) const {
+        const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+        if (entry.column() == kDateColumn) {
+            return mLocale.toString(files->lastModified(entry), QLocale::ShortFormat);
+        }
+        return files->isDir(entry) ? QString() : mLocale.formattedDataSize(files->size(entry));
+    }
+
     const QLocale mLocale;
+    // By the file list's entry, which lives as long as its row.
+    mutable QHash<std::pair<quintptr, int>, QString> mTexts;
 };
 
 // The widest of the texts the column may show, with the item's margins, and its heading with the

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QListView>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <filesystem>
 #include <functional>
 
 #include "../support/qtprinters.h"
@@ -180,6 +182,33 @@ TEST(FileDialog, NamesStageAndReplayTypesInJapaneseFromTheNameAndShowsEveryColum
     EXPECT_LE(header.length(), view->viewport()->width());
     const QString date = model.index(0, 3, view->rootIndex()).data().toString();
     EXPECT_GE(header.sectionSize(3), view->fontMetrics().horizontalAdvance(date));
+}
+
+// The size and date texts are kept between repaints; a file replaced while it is listed shows its
+// new size once the list has seen the change.
+TEST(FileDialog, AFileReplacedWhileListedShowsItsNewSize) {
+    QTemporaryDir dir;
+    const auto writeStage = [&](const char* name, qsizetype size) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'x')) == size;
+    };
+    ASSERT_TRUE(writeStage("a.LVX", 9));
+    QFileDialog dialog;
+    configureStageAndReplayDialog(dialog, dir.filePath(QStringLiteral("a.LVX")));
+    QTreeView* view = listedDetails(dialog, 1);
+    ASSERT_NE(view, nullptr);
+    const auto sizeShown = [&] {
+        view->viewport()->repaint();
+        return view->model()->index(0, 1, view->rootIndex()).data().toString();
+    };
+    EXPECT_EQ(sizeShown(), QLocale().formattedDataSize(9));
+    // As the editor saves: a new file renamed over the old one in one step.
+    ASSERT_TRUE(writeStage("a.new", 5000));
+    std::filesystem::rename(dir.filePath(QStringLiteral("a.new")).toStdString(),
+                            dir.filePath(QStringLiteral("a.LVX")).toStdString());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return sizeShown() == QLocale().formattedDataSize(5000); }, 10000))
+        << sizeShown().toStdString();
 }
 
 #ifdef __linux__
