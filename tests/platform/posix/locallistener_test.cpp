@@ -19,9 +19,18 @@
 namespace quorl {
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A connection waits in the backlog while the process has no descriptor left to take it with:
 // the listener must give up listening, not wake the event loop for it again and again.
 TEST(LocalListener, OutOfDescriptorsItStopsListeningAndTheEventLoopSleeps) {
+    // Their checks of an object's type open a pipe each time, which fails here and reads as a
+    // fault.
+    if (kSanitized) GTEST_SKIP() << "the sanitizers need descriptors that this test takes away";
     int argc = 1;
     char name[] = "platform_test";
     char* argv[] = {name, nullptr};
