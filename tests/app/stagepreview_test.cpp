@@ -57,6 +57,20 @@ class StagePreviewTest : public ::testing::Test {
         return QString::fromStdString(path);
     }
 
+    // The pane shows the stage of these cells (a blank picture for none) with these facts.
+    void expectShown(const std::optional<CellGrid>& cells, const QString& difficulty,
+                     const QString& author, const QString& verdict) const {
+        if (cells) {
+            EXPECT_EQ(preview.picture(),
+                      stagePicture(*cells).convertToFormat(QImage::Format_RGB32));
+        } else {
+            EXPECT_TRUE(isBlank(preview.picture()));
+        }
+        EXPECT_EQ(preview.difficulty(), difficulty);
+        EXPECT_EQ(preview.authorName(), author);
+        EXPECT_EQ(preview.verdict(), verdict);
+    }
+
     ScratchFolder scratch{"stagepreview_test"};
     const std::string folder = scratch.path() + "/";
     StagePreview preview;
@@ -148,15 +162,7 @@ TEST_F(StagePreviewTest, ShowsWhatEachFileHolds) {
         SCOPED_TRACE(row.name);
         preview.showFile(write("first.LVX", encodeStageFile({.cells = broken})));
         preview.showFile(row.path);
-        if (row.cells) {
-            EXPECT_EQ(preview.picture(),
-                      stagePicture(*row.cells).convertToFormat(QImage::Format_RGB32));
-        } else {
-            EXPECT_TRUE(isBlank(preview.picture()));
-        }
-        EXPECT_EQ(preview.difficulty(), row.difficulty);
-        EXPECT_EQ(preview.authorName(), row.author);
-        EXPECT_EQ(preview.verdict(), row.verdict);
+        expectShown(row.cells, row.difficulty, row.author, row.verdict);
     }
 }
 
@@ -223,15 +229,7 @@ TEST_F(StagePreviewTest, EachMoveShowsTheWholeNextStageWhateverShowedBefore) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         preview.showFile(row.file());
-        if (row.cells) {
-            EXPECT_EQ(preview.picture(),
-                      stagePicture(*row.cells).convertToFormat(QImage::Format_RGB32));
-        } else {
-            EXPECT_TRUE(isBlank(preview.picture()));
-        }
-        EXPECT_EQ(preview.difficulty(), row.difficulty);
-        EXPECT_EQ(preview.authorName(), row.author);
-        EXPECT_EQ(preview.verdict(), row.verdict);
+        expectShown(row.cells, row.difficulty, row.author, row.verdict);
     }
 }
 
