@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <chrono>
-#include <iostream>
+#include <cstdio>
 
 #include "app/apptitle.h"
 #include "app/commandline.h"
@@ -25,7 +25,7 @@ namespace {
 // A second start ends within a second, whatever the running editor does.
 
 void say(const QString& text) {
-    std::cerr << "quorl-editor: " << text.toStdString() << '\n';
+    std::fprintf(stderr, "quorl-editor: %s\n", text.toStdString().c_str());
 }
 
 QStringList argumentsOf(int argc, char** argv) {
@@ -57,10 +57,10 @@ int rememberFolder(const QString& given) {
         return 2;
     }
     if (folder.empty()) {
-        std::cout << "Game folder forgotten.\n";
+        std::fputs("Game folder forgotten.\n", stdout);
         return 0;
     }
-    std::cout << "Game folder: " << folder << '\n';
+    std::printf("Game folder: %s\n", folder.c_str());
     const auto game = quorl::findGame(folder, quorl::gameSystemRoot());
     if (!game) {
         say(QStringLiteral("no game is there yet (QUORL.EXE and KBGM32.DLL)"));
@@ -144,11 +144,11 @@ int main(int argc, char** argv) {
     const quorl::EditorOptions options = quorl::parseEditorOptions(argumentsOf(argc, argv));
     for (const QString& ignored : options.ignored) say(ignored);
     if (options.help) {
-        std::cout << quorl::editorHelpText().toStdString();
+        std::fputs(quorl::editorHelpText().toStdString().c_str(), stdout);
         return 0;
     }
     if (options.version) {
-        std::cout << quorl::editorVersionText().toStdString();
+        std::fputs(quorl::editorVersionText().toStdString().c_str(), stdout);
         return 0;
     }
     if (!options.mistake.isEmpty()) {

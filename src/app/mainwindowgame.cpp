@@ -1,7 +1,7 @@
 // Playing the stage in the game, playing another stage file or a replay.
 #include <QScopeGuard>
 #include <array>
-#include <iostream>
+#include <cstdio>
 
 #include "app/coretext.h"
 #include "app/flushinput.h"
@@ -59,7 +59,7 @@ GameLocation TMEdit::takeGameLocation(GameLocation location, const QString& foun
         for (const QString& line : said) hint += '\n' + line;
         buttons[i]->setToolTip(hint);
     }
-    for (const QString& line : said) std::cerr << line.toStdString() << std::endl;
+    for (const QString& line : said) std::fprintf(stderr, "%s\n", line.toStdString().c_str());
     return location;
 }
 
@@ -76,8 +76,10 @@ void TMEdit::lookForTheInstalledGame(const std::string& systemRoot,
     takeFoundGame(mState, location.folder, !mGameExecutable.empty());
     updateCommandButtons();
     if (!remember(*folder)) {
-        std::cerr << "quorl-editor: the settings could not be written; the game folder " << *folder
-                  << " is not remembered" << std::endl;
+        std::fprintf(stderr,
+                     "quorl-editor: the settings could not be written; the game folder %s is not "
+                     "remembered\n",
+                     folder->c_str());
     }
 }
 
