@@ -11,7 +11,7 @@ editor=(g++ cmake make pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l
     fonts-ipafont-gothic)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick libxcb1-dev
+    xvfb xauth xdotool x11-utils imagemagick libxcb1-dev libxcb-damage0-dev
     clang-14 libclang-rt-14-dev clang-format-14
 )
 package=(build-essential debhelper)

@@ -52,7 +52,9 @@ if ((${#launcher[@]})); then
 fi
 
 # One start: prints milliseconds from exec to the map of the program's window, VmRSS in kB 2 s
-# later, and the CPU milliseconds the program used in those 2 s. Each start gets its own runtime folder, so the editor's instance lock never bites.
+# later, the CPU milliseconds the program used in those 2 s, milliseconds from exec to its first
+# drawing in the window (-1: none in those 2 s) and the CPU milliseconds it used up to the map.
+# Each start gets its own runtime folder, so the editor's instance lock never bites.
 measure() {
     local runtime
     runtime=$(mktemp -d "$work/runtime.XXXX")
@@ -73,7 +75,8 @@ for i in $(seq "$starts"); do
         measure "$bare" >>"$work/bare"
         measure "$editor" >>"$work/editor"
     fi
-    echo "pair $i: editor $(tail -n 1 "$work/editor")   bare $(tail -n 1 "$work/bare")   (ms kB idle-CPU-ms)"
+    echo "pair $i: editor $(tail -n 1 "$work/editor")   bare $(tail -n 1 "$work/bare")" \
+        "  (map-ms kB idle-CPU-ms drawn-ms CPU-ms-to-map)"
 done
 paste -d' ' "$work/editor" "$work/bare" >"$work/pairs"
 pair_ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/pairs" | median | xargs printf "%.2f"; }
@@ -84,8 +87,20 @@ editor_kb=$(cut -d' ' -f2 "$work/editor" | median)
 bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
 editor_idle=$(cut -d' ' -f3 "$work/editor" | median)
 bare_idle=$(cut -d' ' -f3 "$work/bare" | median)
+editor_drawn=$(cut -d' ' -f4 "$work/editor" | median)
+bare_drawn=$(cut -d' ' -f4 "$work/bare" | median)
+editor_cpu=$(cut -d' ' -f5 "$work/editor" | median)
+bare_cpu=$(cut -d' ' -f5 "$work/bare" | median)
 echo "median start-up: editor $editor_ms ms, bare window $bare_ms ms," \
-    "median ratio of the pairs $(pair_ratio 1 4)"
+    "median ratio of the pairs $(pair_ratio 1 6)"
 echo "median VmRSS:    editor $editor_kb kB, bare window $bare_kb kB," \
-    "median ratio of the pairs $(pair_ratio 2 5)"
+    "median ratio of the pairs $(pair_ratio 2 7)"
+if awk '$4 < 0 {found = 1} END {exit !found}' "$work/editor" "$work/bare"; then
+    echo "first drawing:   not seen within 2 s of the map in every start"
+else
+    echo "first drawing:   editor $editor_drawn ms, bare window $bare_drawn ms," \
+        "median ratio of the pairs $(pair_ratio 4 9)"
+fi
+echo "median CPU up to the map: editor $editor_cpu ms, bare window $bare_cpu ms," \
+    "median ratio of the pairs $(pair_ratio 5 10)"
 echo "median CPU in the 2 s after the map: editor $editor_idle ms, bare window $bare_idle ms"
