@@ -6,6 +6,7 @@
 #include "app/captionfit.h"
 #include "app/mainwindow.h"
 #include "app/placementverdict.h"
+#include "app/quorlapplication.h"
 #include "app/returnpress.h"
 #include "stage/difficulty.h"
 #include "stage/startupattributes.h"
@@ -15,7 +16,8 @@ namespace quorl {
 namespace {
 
 QFont windowFont(int pixelSize) {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    static const QString family = windowFontFamily();
+    QFont font(family);
     font.setPixelSize(pixelSize);
     return font;
 }

@@ -1,6 +1,7 @@
 #include "app/quorlapplication.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QStringList>
 #include <exception>
@@ -39,12 +40,29 @@ bool QuorlApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
+namespace {
+
+// IPA P Gothic first, as on Linux; then the Japanese faces of a Windows without this one.
+QStringList standIns() {
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("Yu Gothic UI"),
+            QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic")};
+}
+
+}  // namespace
+
 void installFontSubstitutes() {
-    // IPA P Gothic first, as on Linux; then the Japanese faces of a Windows without this one.
-    const QStringList standIns = {QStringLiteral("IPAPGothic"), QStringLiteral("Yu Gothic UI"),
-                                  QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic")};
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), standIns);
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), standIns);
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), standIns());
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), standIns());
+}
+
+QString windowFontFamily() {
+    // Asked for a face it does not have, Qt looks for fallback faces of that name, at every size
+    // and for every script, before it tries the stand-ins: the window names an installed face.
+    const QString windows = QStringLiteral("ＭＳ Ｐゴシック");
+    for (const QString& family : QStringList{windows, QStringLiteral("MS PGothic")} + standIns()) {
+        if (QFontDatabase::hasFamily(family)) return family;
+    }
+    return windows;
 }
 
 }  // namespace quorl

@@ -39,5 +39,8 @@ class QuorlApplication : private QtStartSettings, public QApplication {
 // Japanese text: the window's font names the Windows face; where it is missing IPA P Gothic
 // stands in for it, or a Japanese face that Windows has.
 void installFontSubstitutes();
+// The face the window's font names: the Windows face where it is installed, else the first
+// installed stand-in.
+QString windowFontFamily();
 
 }  // namespace quorl

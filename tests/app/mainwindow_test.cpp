@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -281,6 +283,21 @@ TEST_F(MainWindowTest, PaintingTheWindowLoadsNoImagePlugin) {
         },
         &plugins);
     EXPECT_EQ(plugins, std::vector<std::string>{});
+}
+
+// Asked for a face it does not have, Qt sorts every installed font for fallbacks, at each size
+// and script, before it tries the stand-ins; the window names the stand-in itself.
+TEST_F(MainWindowTest, TheWindowsFontsNameTheInstalledJapaneseFace) {
+    if (!QFontDatabase::hasFamily(QStringLiteral("IPAPGothic"))) {
+        GTEST_SKIP() << "IPA P Gothic is not installed";
+    }
+    for (const QWidget* control :
+         {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(window.FileNameLabel),
+          static_cast<const QWidget*>(window.BitBtn1)}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(control->font().family(), QStringLiteral("IPAPGothic"));
+        EXPECT_EQ(QFontInfo(control->font()).family(), QStringLiteral("IPAPGothic"));
+    }
 }
 
 // The name of a control, or the caption of a difficulty item.
