@@ -3,7 +3,7 @@
 # widget count, in pairs under one Xvfb: measure.sh BUILD_DIR [STARTS, default 10]
 # A Windows build (tools/windows/build.sh, build-windows/) is measured under wine64, both
 # programs in one Wine prefix of the run's own, each start timed by the Linux build's mapwait
-# (build/bench/mapwait, or MAPWAIT).
+# (build/bench/mapwait, or MAPWAIT); there the first drawing is not seen, and only the map is timed.
 set -euo pipefail
 
 build=$(realpath "$1")
