@@ -44,7 +44,7 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
     setObjectName(QStringLiteral("MEdit"));
     // The desktop's modified marker stands in the place of "[*]" while the stage is modified.
     setWindowTitle(applicationTitle() + QStringLiteral("[*]"));
-    setWindowIcon(QIcon(builtInPixmap(":/appicon.png")));
+    setWindowIcon(QIcon(builtInPixmap(":/appicon.argb32")));
     setFixedSize(459, 465);
     createControls();
     createGameDialogs();

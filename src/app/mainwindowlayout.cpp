@@ -91,8 +91,9 @@ void TMEdit::createControls() {
     FileNameLabel->setTextFormat(Qt::PlainText);  // a file name is never markup
 
     Undo = makeButton(this, "Undo", tr("やり直し"), {168, 1, 69, 25}, tr("一つ前に戻せます。"),
-                      ":/glyphs/undo.png");
-    ToPaste = makeButton(this, "ToPaste", tr("貼込み"), {242, 2, 80, 25}, {}, ":/glyphs/paste.png");
+                      ":/glyphs/undo.argb32");
+    ToPaste =
+        makeButton(this, "ToPaste", tr("貼込み"), {242, 2, 80, 25}, {}, ":/glyphs/paste.argb32");
     ToPaste->setEnabled(false);
     Clear = makeButton(this, "Clear", tr("部屋"), {325, 2, 38, 25}, tr("小部屋を作ります。"));
 
@@ -103,17 +104,17 @@ void TMEdit::createControls() {
     Vmap->setMouseTracking(true);  // moves with no button held re-arm painting
 
     Load = makeButton(this, "Load", tr("読み込む"), {371, 1, 86, 27},
-                      tr("既存のデータを読み込みます。"), ":/glyphs/load.png");
+                      tr("既存のデータを読み込みます。"), ":/glyphs/load.argb32");
     Save = makeButton(this, "Save", tr("保存する"), {371, 30, 86, 27}, tr("データをセーブします。"),
-                      ":/glyphs/save.png");
+                      ":/glyphs/save.argb32");
     test = makeButton(this, "test", tr("これを試す"), {371, 63, 86, 26},
-                      tr("セーブしてから、テストプレイします。"), ":/glyphs/play.png");
+                      tr("セーブしてから、テストプレイします。"), ":/glyphs/play.argb32");
     test->setEnabled(false);
     Bevel1 = makeRule(this, "Bevel1", {366, 92, 95, 3});
     BitBtn2 = makeButton(this, "BitBtn2", tr("他を試す"), {371, 101, 86, 24},
-                         tr("面を選んでプレイします。"), ":/glyphs/play.png");
+                         tr("面を選んでプレイします。"), ":/glyphs/play.argb32");
     BitBtn3 = makeButton(this, "BitBtn3", tr("PLAY実況"), {371, 128, 86, 21},
-                         tr("一度解いた面を選んでリプレイします。"), ":/glyphs/play.png");
+                         tr("一度解いた面を選んでリプレイします。"), ":/glyphs/play.argb32");
     Bevel2 = makeRule(this, "Bevel2", {366, 151, 95, 3});
 
     ClearByFloor = makeButton(this, "ClearByFloor", tr("全体埋め"), {370, 157, 79, 22},
@@ -122,19 +123,22 @@ void TMEdit::createControls() {
     Vertical = makeButton(this, "Vertical", tr("上下反転"), {370, 206, 79, 22});
     RotateRight = makeButton(this, "RotateRight", tr("左側を左回転"), {370, 230, 79, 22});
 
-    UpperShift = makeShiftButton(this, "UpperShift", {395, 256, 35, 24}, ":/glyphs/arrow_up.png");
-    LeftShift = makeShiftButton(this, "LeftShift", {369, 271, 25, 34}, ":/glyphs/arrow_left.png");
+    UpperShift =
+        makeShiftButton(this, "UpperShift", {395, 256, 35, 24}, ":/glyphs/arrow_up.argb32");
+    LeftShift =
+        makeShiftButton(this, "LeftShift", {369, 271, 25, 34}, ":/glyphs/arrow_left.argb32");
     RightShift =
-        makeShiftButton(this, "RightShift", {424, 282, 25, 34}, ":/glyphs/arrow_right.png");
-    LowerShift = makeShiftButton(this, "LowerShift", {386, 307, 35, 24}, ":/glyphs/arrow_down.png");
+        makeShiftButton(this, "RightShift", {424, 282, 25, 34}, ":/glyphs/arrow_right.argb32");
+    LowerShift =
+        makeShiftButton(this, "LowerShift", {386, 307, 35, 24}, ":/glyphs/arrow_down.argb32");
     Label1 = place(new QLabel(QStringLiteral("Shift"), this), "Label1", {394, 287, 29, 12});
     QFont bold = font();
     bold.setBold(true);
     Label1->setFont(bold);
 
-    Image2 = makePicture(this, "Image2", {371, 334, 16, 16}, ":/indicators/key.png");
-    Image1 = makePicture(this, "Image1", {371, 351, 16, 16}, ":/indicators/entrance.png");
-    Image3 = makePicture(this, "Image3", {371, 369, 16, 16}, ":/indicators/door.png");
+    Image2 = makePicture(this, "Image2", {371, 334, 16, 16}, ":/indicators/key.argb32");
+    Image1 = makePicture(this, "Image1", {371, 351, 16, 16}, ":/indicators/entrance.argb32");
+    Image3 = makePicture(this, "Image3", {371, 369, 16, 16}, ":/indicators/door.argb32");
     Key = makeIndicator(this, "Key", indicatorCaption(kIndicatorCaptions[2]), {395, 333, 57, 17},
                         tr("鍵・鍵ブロックは面に一つだけ。"));
     Entrance = makeIndicator(this, "Entrance", indicatorCaption(kIndicatorCaptions[0]),
@@ -163,14 +167,14 @@ void TMEdit::createControls() {
 
     BitBtn1 = place(new QToolButton(this), "BitBtn1", {4, 315, 42, 44});
     BitBtn1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    QIcon makeBmp(builtInPixmap(":/glyphs/makebmp.png"));
-    makeBmp.addPixmap(builtInPixmap(":/glyphs/makebmp_disabled.png"), QIcon::Disabled);
+    QIcon makeBmp(builtInPixmap(":/glyphs/makebmp.argb32"));
+    makeBmp.addPixmap(builtInPixmap(":/glyphs/makebmp_disabled.argb32"), QIcon::Disabled);
     BitBtn1->setIcon(makeBmp);
     BitBtn1->setIconSize(QSize(16, 16));
     BitBtn1->setFont(windowFont(11));
     BitBtn1->setEnabled(false);
 
-    Image4 = makePicture(this, "Image4", {8, 365, 32, 32}, ":/image4.png");
+    Image4 = makePicture(this, "Image4", {8, 365, 32, 32}, ":/image4.argb32");
 
     QStringList difficulties;
     for (const char* name : kDifficultyNames) difficulties << QString::fromLatin1(name);

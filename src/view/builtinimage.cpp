@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
+
+#include "view/rawpicture.h"
 
 static void initArtResources() {
     Q_INIT_RESOURCE(assets);
@@ -13,7 +16,9 @@ QImage builtInImage(const char* path) {
     static const bool resources = (initArtResources(), true);
     (void)resources;
     const QString name = QString::fromLatin1(path);
-    QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
+    const QString format = QFileInfo(name).suffix();
+    if (format == QLatin1String("argb32")) return rawPicture(QResource(name).uncompressedData());
+    QImageReader reader(name, format.toLatin1());
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }

@@ -23,6 +23,7 @@
 #include "app/apptitle.h"
 #include "app/interfacelanguage.h"
 #include "app/quorlapplication.h"
+#include "view/builtinimage.h"
 
 namespace quorl {
 namespace {
@@ -251,6 +252,56 @@ TEST_F(MainWindowTest, StartsWithAnEmptyStageOnABlackMapAndTheEmptyPart) {
             ASSERT_EQ(map.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
         }
     }
+}
+
+// Each glyph and picture shows the artwork made for its place.
+TEST_F(MainWindowTest, EachButtonGlyphAndPictureIsItsBuiltInArtwork) {
+    struct Row {
+        const char* name;  // a control, or the window for its icon
+        const char* art;
+        QIcon::Mode mode;  // the glyph of an enabled button, or the one drawn for it disabled
+    };
+    const Row rows[] = {
+        {"Undo", ":/glyphs/undo.argb32", QIcon::Normal},
+        {"ToPaste", ":/glyphs/paste.argb32", QIcon::Normal},
+        {"Load", ":/glyphs/load.argb32", QIcon::Normal},
+        {"Save", ":/glyphs/save.argb32", QIcon::Normal},
+        {"test", ":/glyphs/play.argb32", QIcon::Normal},
+        {"BitBtn2", ":/glyphs/play.argb32", QIcon::Normal},
+        {"BitBtn3", ":/glyphs/play.argb32", QIcon::Normal},
+        {"UpperShift", ":/glyphs/arrow_up.argb32", QIcon::Normal},
+        {"LeftShift", ":/glyphs/arrow_left.argb32", QIcon::Normal},
+        {"RightShift", ":/glyphs/arrow_right.argb32", QIcon::Normal},
+        {"LowerShift", ":/glyphs/arrow_down.argb32", QIcon::Normal},
+        {"BitBtn1", ":/glyphs/makebmp_disabled.argb32", QIcon::Disabled},
+        {"Image1", ":/indicators/entrance.argb32", QIcon::Normal},
+        {"Image2", ":/indicators/key.argb32", QIcon::Normal},
+        {"Image3", ":/indicators/door.argb32", QIcon::Normal},
+        {"Image4", ":/image4.argb32", QIcon::Normal},
+        {"MEdit", ":/appicon.argb32", QIcon::Normal},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QImage art = builtInImage(row.art);
+        ASSERT_FALSE(art.isNull());
+        const QString name = QString::fromLatin1(row.name);
+        QImage shown;
+        if (auto* button = window.findChild<QAbstractButton*>(name)) {
+            shown = button->icon().pixmap(art.size(), row.mode).toImage();
+        } else if (auto* picture = window.findChild<QLabel*>(name)) {
+            shown = picture->pixmap().toImage();
+        } else {
+            ASSERT_EQ(window.objectName(), name);
+            shown = window.windowIcon().pixmap(art.size()).toImage();
+        }
+        EXPECT_EQ(shown.convertToFormat(art.format()), art);
+    }
+    // The enabled Make BMP button shows the glyph in colour.
+    EXPECT_EQ(window.BitBtn1->icon()
+                  .pixmap(QSize(16, 16), QIcon::Normal)
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              builtInImage(":/glyphs/makebmp.argb32"));
 }
 
 // A picture in another pixel format than the window's is converted span by span at every paint,

@@ -12,6 +12,7 @@
 #include "partobjects.h"
 #include "partsheets.h"
 #include "parttiles.h"
+#include "view/rawpicture.h"
 
 namespace quorl::artgen {
 
@@ -32,6 +33,16 @@ class AssetWriter {
     void writeTransparent(const QString& path, const QImage& img) {
         write(path, img.convertToFormat(QImage::Format_ARGB32));
     }
+    // Pictures with transparency that the editor embeds go out as their pixels, which a start
+    // copies, where a PNG is decoded: the window's twenty of them cost a few milliseconds so.
+    void writePixels(const QString& path, const QImage& img) {
+        const QString full = prepare(path);
+        QFile file(full);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(rawPictureBytes(img)) < 0 || !file.flush()) {
+            throw std::runtime_error("cannot write " + full.toStdString());
+        }
+    }
 
     void writeResourceFile() const {
         QFile file(mFolder + QStringLiteral("/assets.qrc"));
@@ -47,12 +58,18 @@ class AssetWriter {
     }
 
   private:
-    void write(const QString& path, const QImage& img) {
+    // The file's full path, its folder made and the file listed in the resource file.
+    QString prepare(const QString& path) {
         const QString full = mFolder + QLatin1Char('/') + path;
-        if (!QDir().mkpath(QFileInfo(full).path()) || !img.save(full)) {
+        if (!QDir().mkpath(QFileInfo(full).path())) {
             throw std::runtime_error("cannot write " + full.toStdString());
         }
         mPaths.push_back(path);
+        return full;
+    }
+    void write(const QString& path, const QImage& img) {
+        const QString full = prepare(path);
+        if (!img.save(full)) throw std::runtime_error("cannot write " + full.toStdString());
     }
 
     QString mFolder;
@@ -69,36 +86,36 @@ void writeAssets(const QString& folder) {
     out.writeOpaque(QStringLiteral("unknowntile30.bmp"), unknownTile(kPaletteTile));
 
     const QImage makeBmp = glyph(drawMakeBmp);
-    out.writeTransparent(QStringLiteral("glyphs/undo.png"), glyph(drawNoEntry));
-    out.writeTransparent(QStringLiteral("glyphs/paste.png"), glyph(drawClipboard));
-    out.writeTransparent(QStringLiteral("glyphs/load.png"), glyph(drawFolder));
-    out.writeTransparent(QStringLiteral("glyphs/save.png"), glyph(drawSave));
-    out.writeTransparent(QStringLiteral("glyphs/play.png"), glyph(drawPlay));
-    out.writeTransparent(QStringLiteral("glyphs/makebmp.png"), makeBmp);
-    out.writeTransparent(QStringLiteral("glyphs/makebmp_disabled.png"), greyed(makeBmp));
+    out.writePixels(QStringLiteral("glyphs/undo.argb32"), glyph(drawNoEntry));
+    out.writePixels(QStringLiteral("glyphs/paste.argb32"), glyph(drawClipboard));
+    out.writePixels(QStringLiteral("glyphs/load.argb32"), glyph(drawFolder));
+    out.writePixels(QStringLiteral("glyphs/save.argb32"), glyph(drawSave));
+    out.writePixels(QStringLiteral("glyphs/play.argb32"), glyph(drawPlay));
+    out.writePixels(QStringLiteral("glyphs/makebmp.argb32"), makeBmp);
+    out.writePixels(QStringLiteral("glyphs/makebmp_disabled.argb32"), greyed(makeBmp));
     const QColor arrowFill(52, 52, 60);
     const QColor arrowEdge(20, 20, 24);
     const std::pair<const char*, double> arrows[] = {
         {"up", 0}, {"right", 90}, {"down", 180}, {"left", 270}};
     for (const auto& [name, degrees] : arrows) {
-        out.writeTransparent(
-            QStringLiteral("glyphs/arrow_%1.png").arg(QLatin1String(name)),
+        out.writePixels(
+            QStringLiteral("glyphs/arrow_%1.argb32").arg(QLatin1String(name)),
             glyph([&, d = degrees](QPainter& p) { drawArrow(p, d, arrowFill, arrowEdge); }));
     }
 
     // The tile's key, enlarged so that it spans the whole indicator.
-    out.writeTransparent(QStringLiteral("indicators/key.png"), glyph([](QPainter& p) {
-                             p.translate(-0.7, -1.2);
-                             p.scale(0.88, 0.88);
-                             drawKey(p);
-                         }));
-    out.writeTransparent(QStringLiteral("indicators/entrance.png"), glyph([](QPainter& p) {
-                             drawArrow(p, 180, QColor(226, 28, 28), QColor(120, 0, 0));
-                         }));
-    out.writeTransparent(QStringLiteral("indicators/door.png"), glyph(drawDoor));
+    out.writePixels(QStringLiteral("indicators/key.argb32"), glyph([](QPainter& p) {
+                        p.translate(-0.7, -1.2);
+                        p.scale(0.88, 0.88);
+                        drawKey(p);
+                    }));
+    out.writePixels(QStringLiteral("indicators/entrance.argb32"), glyph([](QPainter& p) {
+                        drawArrow(p, 180, QColor(226, 28, 28), QColor(120, 0, 0));
+                    }));
+    out.writePixels(QStringLiteral("indicators/door.argb32"), glyph(drawDoor));
 
-    out.writeTransparent(QStringLiteral("image4.png"), emblem(32));
-    out.writeTransparent(QStringLiteral("appicon.png"), emblem(64));
+    out.writePixels(QStringLiteral("image4.argb32"), emblem(32));
+    out.writePixels(QStringLiteral("appicon.argb32"), emblem(64));
     out.writeResourceFile();
 }
 
