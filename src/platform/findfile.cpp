@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "platform/fileextension.h"
 #include "platform/fileisthere.h"
@@ -23,7 +24,9 @@ std::optional<std::string> findFile(const std::string& folder, const std::string
     const std::string_view tail = std::string_view(name).substr(head.size());
     // Taken from the listing, so that the name is the one the file has even where the system
     // itself ignores case; the listing is in byte order, so the first match is the one to take.
-    const FolderListing listing = listFolder(folder);
+    // Only the names are read: a look at every entry would cost the editor's start thousands of
+    // them beside an installed program, and a stage pack's folder as many at each save.
+    const FolderListing listing = glanceAtFolder(folder, std::numeric_limits<std::size_t>::max());
     std::optional<std::string> found;
     for (const FolderEntry& entry : listing.entries) {
         const std::string& candidate = entry.name;
@@ -38,7 +41,7 @@ std::optional<std::string> findFile(const std::string& folder, const std::string
     }
     // A folder that cannot be listed, or stops listing half-way, hides what it did not show; the
     // exact name may still be there.
-    if (listing.error && FileIsThere(folder + name)) return folder + name;
+    if (!found && FileIsThere(folder + name)) return folder + name;
     return found;
 }
 
