@@ -16,8 +16,8 @@
 #include <functional>
 
 #include "../tests/support/scratchfolder.h"
-#include "app/qtuserdialogs.h"
-#include "app/stagepreview.h"
+#include "app/dialogs/qtuserdialogs.h"
+#include "app/dialogs/stagepreview.h"
 #include "platform/atomicwrite.h"
 #include "stage/stagefile.h"
 

@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "../tests/support/scratchfolder.h"
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "platform/atomicwrite.h"
 #include "stage/stagefile.h"
 

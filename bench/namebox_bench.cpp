@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "platform/atomicwrite.h"
 #include "platform/cp932.h"
 #include "stage/stagefile.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "../tests/support/scratchfolder.h"
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 
 namespace quorl {
 namespace {

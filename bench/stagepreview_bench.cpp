@@ -12,8 +12,8 @@
 #include <cstdlib>
 
 #include "../tests/support/scratchfolder.h"
-#include "app/qtuserdialogs.h"
-#include "app/stagepreview.h"
+#include "app/dialogs/qtuserdialogs.h"
+#include "app/dialogs/stagepreview.h"
 #include "platform/atomicwrite.h"
 #include "platform/cp932.h"
 #include "stage/stagefile.h"

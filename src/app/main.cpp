@@ -6,9 +6,9 @@
 
 #include "app/apptitle.h"
 #include "app/commandline.h"
-#include "app/mainwindow.h"
-#include "app/qtuserdialogs.h"
+#include "app/dialogs/qtuserdialogs.h"
 #include "app/quorlapplication.h"
+#include "app/window/mainwindow.h"
 #include "game/gamecheck.h"
 #include "game/gamesystem.h"
 #include "platform/filesizesignal.h"

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "app/coretext.h"
-#include "app/userdialogs.h"
+#include "app/dialogs/userdialogs.h"
 
 namespace quorl {
 

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "../support/scripteddialogs.h"
-#include "app/mainwindow.h"
 #include "app/quorlapplication.h"
+#include "app/window/mainwindow.h"
 
 int main(int argc, char** argv) {
     quorl::QuorlApplication app(argc, argv);

@@ -20,9 +20,9 @@
 #include "../support/qtprinters.h"
 #include "../support/scratchfolder.h"
 #include "../support/scripteddialogs.h"
-#include "app/mainwindow.h"
-#include "app/qtuserdialogs.h"
-#include "app/windowplacement.h"
+#include "app/dialogs/qtuserdialogs.h"
+#include "app/window/mainwindow.h"
+#include "app/window/windowplacement.h"
 #include "stage/partcodes.h"
 
 namespace quorl {

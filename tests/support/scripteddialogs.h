@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/userdialogs.h"
+#include "app/dialogs/userdialogs.h"
 
 namespace quorl {
 

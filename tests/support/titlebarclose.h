@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 
-#include "app/qtuserdialogs.h"
+#include "app/dialogs/qtuserdialogs.h"
 #include "scripteddialogs.h"
 
 namespace quorl {

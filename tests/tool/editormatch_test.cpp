@@ -8,7 +8,7 @@
 
 #include "../support/scratchfolder.h"
 #include "../support/scripteddialogs.h"
-#include "app/mainwindow.h"
+#include "app/window/mainwindow.h"
 #include "stage/partcodes.h"
 #include "stagefixtures.h"
 #include "tool/rendercommand.h"
