@@ -367,6 +367,18 @@ TEST_F(StageFileOnDisk, ASaveCopiesTheNamesRestOnlyFromTheFileAsItWasRead) {
              ::utimensat(AT_FDCWD, path.c_str(), times, 0);
          },
          false},
+        {"4 KiB of the rest rewritten and its times put back as they were",
+         [](const std::string& path) {
+             struct stat info {};
+             ::stat(path.c_str(), &info);
+             std::fstream(path, std::ios::in | std::ios::out | std::ios::binary)
+                 .seekp(2 * 1024 * 1024)
+                 .write(std::string(4096, 'x').data(), 4096);
+             // Only the change time, which no one can set, tells.
+             const timespec times[2] = {info.st_atim, info.st_mtim};
+             ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+         },
+         false},
         {"grown", [](const std::string& path) { std::ofstream(path, std::ios::app) << "more"; },
          false},
         {"cut", [](const std::string& path) { ::truncate(path.c_str(), 4000); }, false},

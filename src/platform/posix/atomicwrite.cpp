@@ -216,12 +216,12 @@ FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& co
         // its permissions, as an edit in place would, and a new one takes the umask's.
         const mode_t mode = exists ? existing.st_mode & 07777 : newFileMode();
         if (calls.fchmod(file.get(), mode) != 0) throw IoError::fromErrno(errno);
-        const FileIdentity written = identityOfOpen(file.get());
         file.close();
         if (calls.rename(temporary->path.c_str(), target.c_str()) != 0) {
             throw IoError::fromErrno(errno);
         }
-        return written;
+        // After the rename, which changes the file's change time.
+        return identityOfOpen(lock.get());
     } catch (...) {
         ::unlink(temporary->path.c_str());
         throw;

@@ -73,11 +73,8 @@ FileIdentity identityOfSaved(const std::string& path) {
     Handle file(::CreateFileW(toWide(path).c_str(), FILE_READ_ATTRIBUTES,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info)) {
-        throw lastWindowsError();
-    }
-    return identityOf(info);
+    if (!file.valid()) throw lastWindowsError();
+    return identityOfOpen(file.get());
 }
 
 // ReplaceFileW with a backup name leaves either file under its own name when it fails, except
