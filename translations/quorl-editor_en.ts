@@ -69,6 +69,10 @@
         <source>ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、置いたフォルダをインストーラーの「ゲームのフォルダ」のページ (インストーラーをもう一度実行すると出ます) か、quorl-editor.exe --game-folder DIR で指定してください。</source>
         <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in %1, or name the folder it is in on the installer&apos;s page &quot;The game&apos;s folder&quot; (run the installer again to see it) or with quorl-editor.exe --game-folder DIR.</translation>
     </message>
+    <message>
+        <source>このフォルダには新しいファイルを作れないので、長い作者の名前のステージは、読み込んだファイルそのものには保存できません。別のフォルダに保存するか、名前の末尾の「…」を消して、見えている名前だけを保存してください。</source>
+        <translation>This folder takes no new file, so a stage with a long author name cannot be saved over the very file it was loaded from. Save it in another folder, or delete the &quot;…&quot; at the end of the name to save only the name shown.</translation>
+    </message>
 </context>
 <context>
     <name>quorl::Placement</name>

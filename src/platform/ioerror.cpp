@@ -51,4 +51,13 @@ IoError IoError::nameSourceChanged() {
         "見えている名前だけを保存できます。");
 }
 
+IoError IoError::nameRestOntoItself() {
+    return IoError(
+        "このフォルダには新しいファイルを作れないので、長い作者の名前のステージは、読み込んだファイ"
+        "ル"
+        "そのものには保存できません。別のフォルダに保存するか、名前の末尾の「…」を消して、見えてい"
+        "る"
+        "名前だけを保存してください。");
+}
+
 }  // namespace quorl

@@ -18,6 +18,9 @@ class IoError : public std::runtime_error {
     static IoError numbered(int error);
     // The stage file that still holds the rest of a long author name is no longer as it was read.
     static IoError nameSourceChanged();
+    // A save of a long author name's rest over the file it is copied from, where the folder takes
+    // no new file: written in place, the copy would overwrite the rest before reading it.
+    static IoError nameRestOntoItself();
     // A folder that others may change, or that is not the user's, where only the user's will do.
     static IoError folderNotPrivate(const std::string& folder);
     // Maps an errno value to the user's text: not found, access denied, disk full, or the number.

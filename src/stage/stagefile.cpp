@@ -156,7 +156,8 @@ void copyRest(ReadableFile& source, const NameRest& rest, const SavePut& put) {
         const std::size_t got = source.read(std::span(piece).first(want));
         if (got < want) throw IoError::nameSourceChanged();
         put(std::span(piece).first(got));
-        done += got;
+        // By the piece asked for, so that the copy ends after as many pieces as the rest has.
+        done += want;
     }
     if (source.identityNow() != rest.source) throw IoError::nameSourceChanged();
 }
@@ -188,8 +189,15 @@ std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttri
 std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
                                        const StageAttributes& attributes,
                                        const std::optional<NameRest>& rest) {
+    return writeStageFile(path, cells, attributes, rest, systemSaveCalls());
+}
+
+std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
+                                       const StageAttributes& attributes,
+                                       const std::optional<NameRest>& rest,
+                                       const SaveCalls& calls) {
     if (!rest) {
-        writeFileAtomically(path, serializeStage(cells, attributes));
+        writeFileAtomically(path, serializeStage(cells, attributes), calls);
         return std::nullopt;
     }
     // Checked before anything is written, and held open, so that the copy reads that very file.
@@ -203,13 +211,16 @@ std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& 
     const std::string& head = attributes.authorName;
     std::vector<std::uint8_t> start = stageUpToName(cells, attributes, head.size() + rest->length);
     start.insert(start.end(), head.begin(), head.end());
-    const FileIdentity written = writePiecesAtomically(path, [&](const SavePut& put) {
-        put(start);
-        copyRest(*source, *rest, put);
-        std::vector<std::uint8_t> end;
-        appendInt32(end, kEndMark);
-        put(end);
-    });
+    const FileIdentity written = writePiecesAtomically(
+        path,
+        [&](const SavePut& put) {
+            put(start);
+            copyRest(*source, *rest, put);
+            std::vector<std::uint8_t> end;
+            appendInt32(end, kEndMark);
+            put(end);
+        },
+        source->identity(), calls);
     return NameRest{path, written, kNameOffset + head.size(), rest->length};
 }
 

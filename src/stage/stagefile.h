@@ -13,6 +13,8 @@
 
 namespace quorl {
 
+struct SaveCalls;
+
 // The attributes a save writes beside the cells; they live in the window's controls.
 struct StageAttributes {
     bool centred = false;
@@ -64,10 +66,16 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current,
 
 // Saves the stage with the writer of atomicwrite.h; the name is attributes.authorName followed by
 // `rest`, copied from its file in pieces. Where that file is no longer the one the rest was read
-// from, throws IoError::nameSourceChanged() and writes nothing. Gives where the rest stands in the
-// file written, for the next save.
+// from, throws IoError::nameSourceChanged() and writes nothing; so does a save over that file
+// where the folder takes no new file (IoError::nameRestOntoItself()). Gives where the rest stands
+// in the file written, for the next save.
 std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
                                        const StageAttributes& attributes,
                                        const std::optional<NameRest>& rest);
+// The same through the system calls given (atomicwrite.h), which a test wraps to fail a step or to
+// change the rest's file while it is copied.
+std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
+                                       const StageAttributes& attributes,
+                                       const std::optional<NameRest>& rest, const SaveCalls& calls);
 
 }  // namespace quorl

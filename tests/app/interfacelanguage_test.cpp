@@ -116,6 +116,14 @@ TEST(InterfaceLanguage, WindowTextsComeInTheLanguage) {
          "ファイルが見つかりません", "File not found"},
         {"an error by its number", [](TMEdit&) { return shownText(IoError::numbered(71).what()); },
          "I/O エラー (71)", "I/O error (71)"},
+        {"a long name saved over its own file where no new file can be made",
+         [](TMEdit&) { return shownText(IoError::nameRestOntoItself().what()); },
+         "このフォルダには新しいファイルを作れないので、長い作者の名前のステージは、"
+         "読み込んだファイルそのものには保存できません。別のフォルダに保存するか、"
+         "名前の末尾の「…」を消して、見えている名前だけを保存してください。",
+         "This folder takes no new file, so a stage with a long author name cannot be saved over "
+         "the very file it was loaded from. Save it in another folder, or delete the \"…\" at "
+         "the end of the name to save only the name shown."},
         {"the error box of a load that finds no file",
          [](TMEdit&) {
              ScriptedDialogs dialogs;

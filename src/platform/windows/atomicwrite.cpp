@@ -118,7 +118,9 @@ const SaveCalls& systemSaveCalls() {
     return calls;
 }
 
+// Nothing is written in place here, so content copied from the target itself reads the old file.
 FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content,
+                                   const std::optional<FileIdentity>& /*copiedFrom*/,
                                    const SaveCalls& calls) {
     if (path.empty()) throw IoError::notFound();
     const char last = path.back();
