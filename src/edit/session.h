@@ -23,8 +23,8 @@ void takeFoundGame(EditorState& s, const std::string& gameFolder, bool playable)
 // name, unmodified, code 0 current, and painting held off until the pointer has moved.
 void takeLoadedStage(EditorState& s, const LoadedStage& loaded, const std::string& path);
 
-// A save to path is under way: the stage takes the file's folder and name before anything is
-// written, so a save that fails part-way still names it. markSaved follows a completed write.
+// A save to path is done: the stage takes the file's folder and name, which a failed save leaves
+// as they were. markSaved follows.
 void nameStageFile(EditorState& s, const std::string& path);
 void markSaved(EditorState& s);
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/atomicwrite.h"
+#include "platform/fileerror.h"
 #include "platform/ioerror.h"
 #include "platform/readablefile.h"
 #include "stage/partcodes.h"
@@ -144,6 +145,11 @@ std::vector<std::uint8_t> stageUpToName(const CellGrid& cells, const StageAttrib
     return out;
 }
 
+// The error is about the rest's file, not the one being saved.
+FileError sourceChanged(const NameRest& rest) {
+    return FileError(IoError::nameSourceChanged(), rest.path);
+}
+
 // The rest in pieces of a megabyte; a file changed meanwhile fails the save before its rename.
 void copyRest(ReadableFile& source, const NameRest& rest, const SavePut& put) {
     constexpr std::size_t kPiece = std::size_t{1} << 20;
@@ -154,12 +160,12 @@ void copyRest(ReadableFile& source, const NameRest& rest, const SavePut& put) {
         const auto want =
             static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length - done));
         const std::size_t got = source.read(std::span(piece).first(want));
-        if (got < want) throw IoError::nameSourceChanged();
+        if (got < want) throw sourceChanged(rest);
         put(std::span(piece).first(got));
         // By the piece asked for, so that the copy ends after as many pieces as the rest has.
         done += want;
     }
-    if (source.identityNow() != rest.source) throw IoError::nameSourceChanged();
+    if (source.identityNow() != rest.source) throw sourceChanged(rest);
 }
 
 }  // namespace
@@ -205,9 +211,9 @@ std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& 
     try {
         source.emplace(rest->path);
     } catch (const IoError&) {
-        throw IoError::nameSourceChanged();
+        throw sourceChanged(*rest);
     }
-    if (source->identity() != rest->source) throw IoError::nameSourceChanged();
+    if (source->identity() != rest->source) throw sourceChanged(*rest);
     const std::string& head = attributes.authorName;
     std::vector<std::uint8_t> start = stageUpToName(cells, attributes, head.size() + rest->length);
     start.insert(start.end(), head.begin(), head.end());

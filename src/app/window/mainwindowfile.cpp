@@ -114,11 +114,12 @@ bool TMEdit::SaveStage() {
     if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + tr(kOverwriteQuestion))) {
         return false;
     }
-    nameStageFile(mState, chosen->toStdString());
-    showStageFile();
-    const std::string target = stageFilePath(mState);
+    const std::string target = chosen->toStdString();
     const std::optional<NameRest> savedRest = aboutFile(
         target, [&] { return writeStageFile(target, mState.cells, attributes, name.rest); });
+    // Only a file written becomes the stage's: after a failure the next save offers the old one.
+    nameStageFile(mState, target);
+    showStageFile();
     // The rest now stands in the saved file too, which the next save copies it from.
     if (savedRest) mLoadedName = LoadedAuthorName::afterSave(Edit1->text(), name, *savedRest);
     markSaved(mState);
