@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "../../support/filebytes.h"
@@ -86,6 +88,43 @@ TEST(FileRewrite, NeverWritesThroughALinkNorIntoAnythingButARegularFile) {
         EXPECT_FALSE(std::filesystem::exists(folder.path() + "/gone"));
         std::filesystem::remove(name);
     }
+}
+
+// What the writer refuses after it opened it is not its to remove: a named pipe whose reader lets
+// the open succeed, a device node (as root, `-o /dev/null` would be one).
+TEST(FileRewrite, AFailureRemovesNoEntryTheWriterDidNotMake) {
+    ScratchFolder folder("filerewrite_test");
+    const std::string name = folder.path() + "/out";
+    struct Row {
+        const char* name;
+        std::function<bool()> make;  // false where this user cannot make it
+        bool (*stillThere)(const std::filesystem::path&);
+    };
+    int reader = -1;
+    const Row rows[] = {
+        {"named pipe with its reader open",
+         [&] {
+             if (::mkfifo(name.c_str(), 0600) != 0) return false;
+             reader = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             return reader >= 0;
+         },
+         std::filesystem::is_fifo},
+        {"device node", [&] { return ::mknod(name.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; },
+         std::filesystem::is_character_file},
+    };
+    std::vector<std::string> notMade;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.make()) {
+            notMade.push_back(row.name);
+            continue;
+        }
+        EXPECT_THROW(rewriteFile(name, kNew), IoError);
+        EXPECT_TRUE(row.stillThere(name));
+        if (reader >= 0) ::close(std::exchange(reader, -1));
+        std::filesystem::remove(name);
+    }
+    if (!notMade.empty()) GTEST_SKIP() << "not made here: " << notMade.front();
 }
 
 }  // namespace
