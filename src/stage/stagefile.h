@@ -66,9 +66,9 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current,
 
 // Saves the stage with the writer of atomicwrite.h; the name is attributes.authorName followed by
 // `rest`, copied from its file in pieces. Where that file is no longer the one the rest was read
-// from, throws IoError::nameSourceChanged(), as a FileError about that file, and writes nothing; so
-// does a save over that file where the folder takes no new file (IoError::nameRestOntoItself()).
-// Gives where the rest stands in the file written, for the next save.
+// from, throws IoError::nameSourceChanged(), as a FileError about that file, and writes nothing. A
+// save over that very file where the folder takes no new file throws IoError::nameRestOntoItself()
+// and writes nothing either. Gives where the rest stands in the file written, for the next save.
 std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
                                        const StageAttributes& attributes,
                                        const std::optional<NameRest>& rest);
