@@ -3,6 +3,9 @@
 //   thumbnailprobe.exe OUTFOLDER FILE...
 // For each FILE and each of 32, 96 and 256 pixels it writes OUTFOLDER\NAME-SIZE.ppm, or
 // OUTFOLDER\NAME-SIZE.fail holding the HRESULT where the handler gave no picture.
+//   thumbnailprobe.exe --hold UNTILFILE
+// Holds a handler, and so its DLL, as an Explorer that showed a stage does, until UNTILFILE
+// exists (two minutes at most).
 #include <propsys.h>
 #include <shlwapi.h>
 #include <thumbcache.h>
@@ -105,6 +108,19 @@ int wmain(int argc, wchar_t** argv) {
     CLSID handlerId{};
     result = CLSIDFromString(idText, &handlerId);
     if (FAILED(result)) return fail("the registered class id", result);
+    if (std::wstring(argv[1]) == L"--hold") {
+        IUnknown* handler = nullptr;
+        result = CoCreateInstance(handlerId, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&handler));
+        if (FAILED(result)) return fail("CoCreateInstance", result);
+        std::fprintf(stdout, "holding\n");
+        std::fflush(stdout);
+        for (int k = 0; k < 1200 && GetFileAttributesW(argv[2]) == INVALID_FILE_ATTRIBUTES; ++k) {
+            Sleep(100);
+        }
+        handler->Release();
+        CoUninitialize();
+        return 0;
+    }
     int status = 0;
     for (int k = 2; k < argc && status == 0; ++k) {
         const std::wstring file = argv[k];

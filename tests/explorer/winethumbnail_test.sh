@@ -129,6 +129,17 @@ for file in "$stages"/*; do
 done
 ((pictures == 18)) || fail "$pictures pictures compared, not the 18 of the six readable stages"
 
+# An Explorer holding the handler: the uninstall moves the DLL out of the folder, and the user's
+# next logon removes it.
+timeout 150 "$wine64" "$probe_exe" --hold "$(windows_path "$work/released")" </dev/null \
+    >"$work/hold.log" 2>&1 &
+holder=$!
+for _ in $(seq 150); do
+    grep -q holding "$work/hold.log" && break
+    kill -0 "$holder" 2>/dev/null || fail "the holder ended: $(cat "$work/hold.log")"
+    sleep 0.2
+done
+grep -q holding "$work/hold.log" || fail "the holder did not load the handler"
 status=0
 timeout 60 "$wine64" "$install_folder/uninstall.exe" /S </dev/null >"$work/uninstall.log" 2>&1 ||
     status=$?
@@ -137,7 +148,19 @@ for _ in $(seq 150); do
     [[ ! -e $install_folder ]] && break
     sleep 0.2
 done
-[[ ! -e $install_folder/quorl-thumbnails.dll ]] || fail "the uninstall left the DLL"
+[[ ! -e $install_folder/quorl-thumbnails.dll ]] || fail "the uninstall left the DLL in its folder"
+runonce='HKCU\Software\Microsoft\Windows\CurrentVersion\RunOnce'
+removal=$(wine reg query "$runonce" /v quorl-thumbnails 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *quorl-thumbnails *REG_SZ *//p')
+shell=$(sed -n 's/^"\([^"]*\)" \/c del \/f \/q "[^"]*"$/\1/p' <<<"$removal")
+moved=$(sed -n 's/^"[^"]*" \/c del \/f \/q "\([^"]*\)"$/\1/p' <<<"$removal")
+[[ -n $shell && -n $moved ]] || fail "no removal at the next logon of the DLL held open: [$removal]"
+: >"$work/released"
+wait "$holder" || fail "the holder failed: $(cat "$work/hold.log")"
+wine "$shell" /c del /f /q "$moved" >/dev/null 2>&1 || true
+moved_unix=$(wine winepath -u "$moved" 2>/dev/null | tr -d '\r')
+[[ -n $moved_unix && ! -e $moved_unix ]] || fail "the next logon's command left $moved"
+wine reg delete "$runonce" /v quorl-thumbnails /f >/dev/null 2>&1
 ! wine reg query "$classes\\CLSID\\$clsid" >/dev/null 2>&1 || fail "the uninstall left the class"
 ! wine reg query "$thumbnail_key" >/dev/null 2>&1 || fail "the uninstall left the thumbnail key"
 
