@@ -175,6 +175,15 @@ StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttrib
             loaded.authorName.value_or(before.authorName)};
 }
 
+std::size_t stageStartLength(std::uint64_t size) {
+    return static_cast<std::size_t>(std::min<std::uint64_t>(size, kNameOffset));
+}
+
+LoadedStage parseStageStart(std::span<const std::uint8_t> start, std::uint64_t size,
+                            const CellGrid& current) {
+    return decodeStage(start, size, current);
+}
+
 LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current) {
     LoadedStage stage = decodeStage(bytes, bytes.size(), current);
     if (stage.authorName) {
@@ -237,10 +246,9 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current, std:
     // Only the header, the cells and the name are ever used, however big the file is: reading
     // them alone keeps the cost of any file to the order of its useful bytes.
     const std::uint64_t size = file.size();
-    std::vector<std::uint8_t> head(
-        static_cast<std::size_t>(std::min<std::uint64_t>(size, kNameOffset)));
+    std::vector<std::uint8_t> head(stageStartLength(size));
     readExactly(file, head);
-    LoadedStage stage = decodeStage(head, size, current);
+    LoadedStage stage = parseStageStart(head, size, current);
     if (stage.authorName) {
         const std::size_t kept = std::min(stage.authorNameLength, nameLimit);
         *stage.authorName = nameOfLength(kept);

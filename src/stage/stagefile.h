@@ -48,6 +48,17 @@ StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttrib
 // than bytes.size().
 LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current);
 
+// How many of the first bytes of a file of `size` bytes decide its stage: the header and the
+// cells, or a legacy layout's cells; the name is not among them.
+std::size_t stageStartLength(std::uint64_t size);
+
+// Decodes the stage of a file of `size` bytes from its first stageStartLength(size) bytes, as
+// readStageFile does: the same layouts and verdicts, the name's length checked against `size` but
+// none of the name read (authorName is empty, authorNameLength the whole length). Throws
+// IoError::readPastEnd() where `start` is shorter than the layout needs.
+LoadedStage parseStageStart(std::span<const std::uint8_t> start, std::uint64_t size,
+                            const CellGrid& current);
+
 // The current format: 16-byte header, the 280 cells in storage order, the name, the end mark.
 std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes);
 

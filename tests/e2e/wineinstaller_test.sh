@@ -102,7 +102,7 @@ timeout 120 "$wine64" "$setup_exe" /S "/GAMEFOLDER=$(windows_path "$game")" </de
     >"$work/setup.log" 2>&1 || status=$?
 ((status == 0)) || fail "the silent install ended with $status: $(cat "$work/setup.log")"
 
-for file in quorl-editor.exe quorl-stage.exe stage.ico LICENSE README.txt uninstall.exe; do
+for file in quorl-editor.exe quorl-stage.exe quorl-thumbnails.dll stage.ico LICENSE README.txt uninstall.exe; do
     [[ -s $install_folder/$file ]] || fail "the install left no $file in $install_folder"
 done
 [[ -s $shortcut ]] || fail "the install made no Start-menu entry"

@@ -52,6 +52,17 @@ std::string parseError(std::span<const std::uint8_t> bytes) {
     }
 }
 
+// The same for the decoding of a stage's start.
+std::string parseStartError(std::span<const std::uint8_t> start, std::uint64_t size,
+                            const CellGrid& current) {
+    try {
+        parseStageStart(start, size, current);
+        return "";
+    } catch (const IoError& e) {
+        return e.what();
+    }
+}
+
 TEST(StageFile, SavesTheCentredNormalAbcExampleByteForByte) {
     const CellGrid cells = patternedCells(1);
     const Bytes file =
@@ -216,6 +227,52 @@ TEST(StageFile, DamagedNameLengthFailsWithoutAllocatingForIt) {
         EXPECT_EQ(parseError(file), kReadPastEnd) << length;
         EXPECT_LE(allocationCounts().largest, file.size()) << length;
     }
+}
+
+TEST(StageFile, AStagesStartDecodesAsTheWholeFileDoes) {
+    // What a reader of only the first bytes sees, beside the whole file's load: the same cells,
+    // attributes and verdict, and the name's length without the name.
+    Bytes legacy(266);
+    for (std::size_t k = 0; k < legacy.size(); ++k) legacy[k] = std::uint8_t(k % 60 + 1);
+    const struct Row {
+        const char* name;
+        Bytes file;
+    } rows[] = {
+        {"current with a name", currentFormatFile(0xFFFFFFFFu, 4, 12, "author name!")},
+        {"current, no name", currentFormatFile(0, 1, 0, "")},
+        {"legacy 266", legacy},
+        {"legacy 247", Bytes(legacy.begin(), legacy.begin() + 247)},
+        {"legacy 280", Bytes(280, 7)},
+        {"cut in the cells", Bytes(legacy.begin(), legacy.begin() + 250)},
+        {"name past the end", currentFormatFile(0, 2, 0x7FFFFFFFu, "abc")},
+    };
+    const CellGrid current = patternedCells(90);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::span<const std::uint8_t> start(row.file.data(),
+                                                  stageStartLength(row.file.size()));
+        ASSERT_LE(start.size(), 300u);
+        std::optional<LoadedStage> whole;
+        try {
+            whole = parseStageFile(row.file, current);
+        } catch (const IoError& error) {
+            EXPECT_EQ(parseStartError(start, row.file.size(), current), error.what());
+            continue;
+        }
+        const LoadedStage fromStart = parseStageStart(start, row.file.size(), current);
+        EXPECT_EQ(fromStart.layout, whole->layout);
+        EXPECT_EQ(fromStart.cells, whole->cells);
+        EXPECT_EQ(fromStart.difficulty, whole->difficulty);
+        EXPECT_EQ(fromStart.centred, whole->centred);
+        EXPECT_EQ(fromStart.authorNameLength, whole->authorNameLength);
+        EXPECT_EQ(fromStart.authorName.has_value(), whole->authorName.has_value());
+        if (fromStart.authorName) {
+            EXPECT_EQ(*fromStart.authorName, "");
+        }
+    }
+    // A start shorter than its layout needs, as a stream that ends early gives it.
+    const Bytes file = currentFormatFile(0, 2, 3, "abc");
+    EXPECT_EQ(parseStartError(std::span(file.data(), 120), file.size(), current), kReadPastEnd);
 }
 
 class StageFileOnDisk : public ::testing::Test {
