@@ -42,18 +42,10 @@ trap 'fail "line $LINENO: a command failed"' ERR
 
 source "$(dirname "$0")/xsession.sh"
 start_xvfb
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-# No menu builder: it would copy the Start-menu entry and the file type out into $HOME.
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-rm -rf "$WINEPREFIX"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WINEPREFIX"
-chmod 700 "$XDG_RUNTIME_DIR"
 # A Japanese Windows: the installer and the editor then speak Japanese, and the editor's window
 # has its Japanese title.
 use_japanese_locale
-# Wine's services hold whatever output they are given open, so they get none.
-wineserver -p </dev/null >/dev/null 2>&1
-"$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1 || fail "wineboot failed"
+start_wine_prefix "$prefix"
 
 wine() { "$wine64" "$@" </dev/null; }
 windows_path() { echo "Z:${1//\//\\}"; }

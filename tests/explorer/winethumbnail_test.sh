@@ -43,13 +43,7 @@ trap 'fail "line $LINENO: a command failed"' ERR
 
 source "$(dirname "$0")/../e2e/xsession.sh"
 start_xvfb
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-rm -rf "$WINEPREFIX"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WINEPREFIX"
-chmod 700 "$XDG_RUNTIME_DIR"
-wineserver -p </dev/null >/dev/null 2>&1
-"$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1 || fail "wineboot failed"
+start_wine_prefix "$prefix"
 wine() { "$wine64" "$@" </dev/null; }
 windows_path() { echo "Z:${1//\//\\}"; }
 install_folder=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/quorl-editor
