@@ -100,7 +100,7 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
 
     ByteReader reader(bytes);
     LoadedStage stage{layoutOfSize(size), current, kNormalDifficulty, std::nullopt,
-                      std::nullopt,       0,       std::nullopt};
+                      std::nullopt,       0,       std::nullopt,      std::nullopt};
     if (hasHeader) {
         stage.centred = reader.readInt32() == kCentred;
         reader.readUint32();  // field width and height: always 18 x 12, never checked
@@ -185,12 +185,11 @@ std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttri
     return out;
 }
 
-std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
-                                       const StageAttributes& attributes,
-                                       const std::optional<NameRest>& rest) {
+SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
+                          const StageAttributes& attributes, const std::optional<NameRest>& rest) {
     if (!rest) {
-        writeFileAtomically(path, serializeStage(cells, attributes));
-        return std::nullopt;
+        const std::vector<std::uint8_t> bytes = serializeStage(cells, attributes);
+        return {writePiecesAtomically(path, [&](const SavePut& put) { put(bytes); }), std::nullopt};
     }
     // Checked before anything is written, and held open, so that the copy reads that very file.
     std::optional<ReadableFile> source;
@@ -210,7 +209,7 @@ std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& 
         appendInt32(end, kEndMark);
         put(end);
     });
-    return NameRest{path, written, kNameOffset + head.size(), rest->length};
+    return {written, NameRest{path, written, kNameOffset + head.size(), rest->length}};
 }
 
 LoadedStage readStageFile(const std::string& path, const CellGrid& current, std::size_t nameLimit) {
@@ -224,6 +223,7 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current, std:
         static_cast<std::size_t>(std::min<std::uint64_t>(size, kNameOffset)));
     readExactly(file, head);
     LoadedStage stage = decodeStage(head, size, current);
+    stage.file = file.identity();
     if (stage.authorName) {
         const std::size_t kept = std::min(stage.authorNameLength, nameLimit);
         *stage.authorName = nameOfLength(kept);

@@ -35,6 +35,14 @@ struct LoadedStage {
     std::size_t authorNameLength = 0;
     // Where the bytes past authorName stay in the file read, when the reader kept fewer.
     std::optional<NameRest> authorNameRest;
+    // The file as it was read; none for bytes decoded without one.
+    std::optional<FileIdentity> file;
+};
+
+// What a save leaves: the file as written, and where a name's rest copied into it stands there.
+struct SavedStage {
+    FileIdentity file;
+    std::optional<NameRest> authorNameRest;
 };
 
 // The attributes the window shows after a load, given those it showed before.
@@ -64,10 +72,9 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current,
 
 // Saves the stage with the writer of atomicwrite.h; the name is attributes.authorName followed by
 // `rest`, copied from its file in pieces. Where that file is no longer the one the rest was read
-// from, throws IoError::nameSourceChanged() and writes nothing. Gives where the rest stands in the
-// file written, for the next save.
-std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
-                                       const StageAttributes& attributes,
-                                       const std::optional<NameRest>& rest);
+// from, throws IoError::nameSourceChanged() and writes nothing. Gives the file written and where
+// the rest stands in it, for the next save.
+SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
+                          const StageAttributes& attributes, const std::optional<NameRest>& rest);
 
 }  // namespace quorl
