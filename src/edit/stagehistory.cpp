@@ -90,17 +90,26 @@ StageHistory::TextChange StageHistory::textChange(const std::u16string& before,
 std::optional<StageHistory::Step> StageHistory::stepTo(const CellGrid& cells,
                                                        const ShownAttributes& attributes) const {
     Step step{{},
+              {},
               mAttributes.centred,
               attributes.centred,
               mAttributes.difficulty,
               attributes.difficulty,
               textChange(mAttributes.authorName, attributes.authorName)};
-    for (std::size_t i = 0; i < cells.bytes().size(); ++i) {
-        const std::uint8_t before = mCells.bytes()[i];
-        const std::uint8_t after = cells.bytes()[i];
-        if (before != after) step.cells.push_back({static_cast<std::uint16_t>(i), before, after});
+    const CellGrid::Bytes& before = mCells.bytes();
+    const CellGrid::Bytes& after = cells.bytes();
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+    if (changed * sizeof(CellChange) < before.size()) {
+        step.cells.reserve(changed);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i] != after[i])
+                step.cells.push_back({static_cast<std::uint16_t>(i), after[i]});
+        }
+    } else {
+        step.wholeGrid.assign(after.begin(), after.end());
     }
-    if (step.cells.empty() && step.centredBefore == step.centredAfter &&
+    if (changed == 0 && step.centredBefore == step.centredAfter &&
         step.difficultyBefore == step.difficultyAfter && step.name.empty()) {
         return std::nullopt;
     }
@@ -120,10 +129,11 @@ void StageHistory::push(Step step) {
     }
 }
 
-void StageHistory::apply(const Step& step, bool forward) {
-    for (const CellChange& change : step.cells) {
-        mCells.bytes()[change.index] = forward ? change.after : change.before;
-    }
+void StageHistory::apply(Step& step, bool forward) {
+    CellGrid::Bytes& cells = mCells.bytes();
+    for (CellChange& change : step.cells) std::swap(cells[change.index], change.code);
+    if (!step.wholeGrid.empty())
+        std::swap_ranges(cells.begin(), cells.end(), step.wholeGrid.begin());
     mAttributes.centred = forward ? step.centredAfter : step.centredBefore;
     mAttributes.difficulty = forward ? step.difficultyAfter : step.difficultyBefore;
     const TextChange& name = step.name;

@@ -60,10 +60,11 @@ class StageHistory {
     std::size_t stepCount() const { return mSteps.size(); }
 
   private:
+    // A cell's code on the other side of the step: before it while the stage stands after it,
+    // and after it once stepped back. Applying a step swaps them with the cells.
     struct CellChange {
         std::uint16_t index;
-        std::uint8_t before;
-        std::uint8_t after;
+        std::uint8_t code;
     };
     // The name's characters from `at` on: `removed` was there before the step, `inserted` after.
     struct TextChange {
@@ -73,7 +74,9 @@ class StageHistory {
         bool empty() const { return removed.empty() && inserted.empty(); }
     };
     struct Step {
+        // The changed cells one by one, or where that would cost more, the whole other grid.
         std::vector<CellChange> cells;
+        std::vector<std::uint8_t> wholeGrid;
         bool centredBefore, centredAfter;
         int difficultyBefore, difficultyAfter;
         TextChange name;
@@ -82,7 +85,7 @@ class StageHistory {
     static TextChange textChange(const std::u16string& before, const std::u16string& after);
     std::optional<Step> stepTo(const CellGrid& cells, const ShownAttributes& attributes) const;
     void push(Step step);
-    void apply(const Step& step, bool forward);
+    void apply(Step& step, bool forward);
 
     std::deque<Step> mSteps;
     std::size_t mPosition = 0;              // steps behind the stage as it stands

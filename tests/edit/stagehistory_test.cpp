@@ -205,23 +205,41 @@ TEST(StageHistory, TheOldestStepsGoBeyondTheDepthAndTheSavedStageWithThem) {
 }
 
 TEST(StageHistory, EachStepCostsWhatItChangedNotTheStageOrTheName) {
-    Desk d;
-    // A name far longer than any step: copied once a step, 1,000 steps would hold 200 MB.
-    d.now.attributes.authorName = std::u16string(100000, u'x');
-    d.history.restart(d.now.cells, d.now.attributes, true);
-    const long long before = allocationCounts().live;
-    for (int i = 0; i < 1000; ++i) {
-        if (i % 2 == 0) {
-            d.now.cells.set(i % kFieldColumns, 0, static_cast<std::uint8_t>(i % 40));
-            d.record();
-        } else {
-            d.now.attributes.authorName[static_cast<std::size_t>(i) * 50] = u'y';
-            d.record();
+    struct Row {
+        const char* name;
+        std::function<void(Stage&, int i)> change;
+        long long bytesPerStep;  // a step's own bookkeeping and what it holds of the change
+    };
+    const Row rows[] = {
+        {"one cell",
+         [](Stage& s, int i) {
+             s.cells.set(i % kFieldColumns, 0, static_cast<std::uint8_t>(i % 40 + 1));
+         },
+         300},
+        {"every cell", [](Stage& s, int i) { s.cells = patternedGrid(i % 2 + 20); },
+         300 + kGridCells},
+        {"one character of the name",
+         [](Stage& s, int i) { s.attributes.authorName[static_cast<std::size_t>(i) * 50] = u'y'; },
+         300},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Desk d;
+        // A name far longer than any step: copied once a step, 1,000 steps would hold 200 MB.
+        d.now.attributes.authorName = std::u16string(100000, u'x');
+        d.history.restart(d.now.cells, d.now.attributes, true);
+        const long long before = allocationCounts().live;
+        for (int i = 0; i < 1000; ++i) {
+            row.change(d.now, i);
+            ASSERT_TRUE(d.record());
         }
+        EXPECT_LT(allocationCounts().live - before, 1000 * row.bytesPerStep);
+        // The steps still lead back to the start.
+        while (d.back()) {
+        }
+        EXPECT_EQ(d.now.cells, patternedGrid(1));
+        EXPECT_EQ(d.now.attributes.authorName, std::u16string(100000, u'x'));
     }
-    ASSERT_EQ(d.history.stepCount(), 1000u);
-    // A step's own bookkeeping and its one change: a few hundred bytes at most.
-    EXPECT_LT(allocationCounts().live - before, 1000 * 300);
 }
 
 }  // namespace

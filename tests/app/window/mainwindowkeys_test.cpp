@@ -157,10 +157,11 @@ TEST_F(KeysTest, TheNameBoxKeepsItsOwnPasteAndUndo) {
         const std::map<const char*, int> clicks = clicksOf(key, modifiers);
         for (const auto& [name, count] : clicks) EXPECT_EQ(count, 0) << name;
     }
-    // Pasted over the name, then undone; the stroke before stays.
+    // Pasted over the name, then undone; the stroke before stays, the history's one step.
     EXPECT_EQ(window->Edit1->text(), "Default Constructor");
     EXPECT_FALSE(window->blocks().pasteArmed());
     EXPECT_EQ(window->state().cells.at(1, 1), part::kKey);
+    EXPECT_EQ(window->state().history.stepCount(), 1u);
 }
 
 // A stroke, a difficulty, centring and a name, each one step back and forward.
@@ -259,6 +260,12 @@ TEST_F(KeysTest, CtrlSSavesInPlaceOnlyOverTheFileItLoadedOrSaved) {
     paintAt(2);
     EXPECT_EQ(pressCtrlS(std::nullopt), 0u);
     EXPECT_EQ(cellsIn(stage).at(2, 0), part::kKey);
+    // The title's marker follows: back from the saved stage it shows, forward again it goes.
+    for (const auto& [key, modified] : {std::pair{Qt::Key_Z, true}, std::pair{Qt::Key_Y, false}}) {
+        QTest::keyClick(focus(), key, Qt::ControlModifier);
+        window->MyIdleHandler();
+        EXPECT_EQ(window->isWindowModified(), modified);
+    }
 
     // Saved over by another program: the dialog, and its own question about the file.
     std::ofstream(stage, std::ios::binary | std::ios::app).put('\0');
