@@ -22,8 +22,8 @@ struct ShownAttributes {
 };
 
 // Many steps of undo and redo over the stage's cells and attributes. Each step keeps only what it
-// changed: the cells whose codes differ, and of the name the part that was replaced, so that a
-// long name costs its length once, not once a step.
+// changed: the cells whose codes differ (or the grid, where that is smaller), and of the name the
+// part that was replaced, so that a long name costs its length once, not once a step.
 class StageHistory {
   public:
     // Steps kept; the oldest goes when one more is taken.
@@ -52,9 +52,9 @@ class StageHistory {
     bool canStepBack() const { return mPosition > 0; }
     bool canStepForward() const { return mPosition < mSteps.size(); }
 
-    // The stage as it stands now is its file's.
+    // The stage as it stands now is its file's, or counts as unmodified as a newly built one does.
     void markSaved();
-    // The stage stands as it was last saved or loaded.
+    // The stage stands as it was last marked saved, or as it was loaded.
     bool atSaved() const { return mSaved == mPosition; }
 
     std::size_t stepCount() const { return mSteps.size(); }
