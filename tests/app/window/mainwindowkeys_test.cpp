@@ -15,6 +15,7 @@
 #include "../../support/recordingstarter.h"
 #include "../../support/scratchfolder.h"
 #include "../../support/scripteddialogs.h"
+#include "../../support/windowpictures.h"
 #include "app/window/mainwindow.h"
 #include "stage/partcodes.h"
 #include "stage/stagefile.h"
@@ -204,6 +205,7 @@ TEST_F(KeysTest, CtrlZStepsBackAndCtrlYAndCtrlShiftZForward) {
     }
     QTest::keyClick(focus(), Qt::Key_Z, Qt::ControlModifier);  // at the start: nothing
     EXPECT_EQ(seen(), states.front());
+    EXPECT_TRUE(mapShows(*window, 1, 1, part::kEmpty));
     window->MyIdleHandler();
     EXPECT_FALSE(window->isWindowModified());  // as loaded
     EXPECT_TRUE(dialogs.questions.empty());
@@ -219,6 +221,7 @@ TEST_F(KeysTest, CtrlZStepsBackAndCtrlYAndCtrlShiftZForward) {
     }
     QTest::keyClick(focus(), Qt::Key_Y, Qt::ControlModifier);  // at the end: nothing
     EXPECT_EQ(seen(), states.back());
+    EXPECT_TRUE(mapShows(*window, 1, 1, part::kKey));
     EXPECT_EQ(window->state().undo, states[0].cells);  // the pick's undo point, untouched
 }
 
