@@ -101,7 +101,7 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
 
     ByteReader reader(bytes);
     LoadedStage stage{layoutOfSize(size), current, kNormalDifficulty, std::nullopt,
-                      std::nullopt,       0,       std::nullopt};
+                      std::nullopt,       0,       std::nullopt,      std::nullopt};
     if (hasHeader) {
         stage.centred = reader.readInt32() == kCentred;
         reader.readUint32();  // field width and height: always 18 x 12, never checked
@@ -201,19 +201,19 @@ std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttri
     return out;
 }
 
-std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
-                                       const StageAttributes& attributes,
-                                       const std::optional<NameRest>& rest) {
+SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
+                          const StageAttributes& attributes, const std::optional<NameRest>& rest) {
     return writeStageFile(path, cells, attributes, rest, systemSaveCalls());
 }
 
-std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
-                                       const StageAttributes& attributes,
-                                       const std::optional<NameRest>& rest,
-                                       const SaveCalls& calls) {
+SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
+                          const StageAttributes& attributes, const std::optional<NameRest>& rest,
+                          const SaveCalls& calls) {
     if (!rest) {
-        writeFileAtomically(path, serializeStage(cells, attributes), calls);
-        return std::nullopt;
+        const std::vector<std::uint8_t> bytes = serializeStage(cells, attributes);
+        return {writePiecesAtomically(
+                    path, [&](const SavePut& put) { put(bytes); }, std::nullopt, calls),
+                std::nullopt};
     }
     // Checked before anything is written, and held open, so that the copy reads that very file.
     std::optional<ReadableFile> source;
@@ -236,7 +236,7 @@ std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& 
             put(end);
         },
         source->identity(), calls);
-    return NameRest{path, written, kNameOffset + head.size(), rest->length};
+    return {written, NameRest{path, written, kNameOffset + head.size(), rest->length}};
 }
 
 LoadedStage readStageFile(const std::string& path, const CellGrid& current, std::size_t nameLimit) {
@@ -249,6 +249,7 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current, std:
     std::vector<std::uint8_t> head(stageStartLength(size));
     readExactly(file, head);
     LoadedStage stage = parseStageStart(head, size, current);
+    stage.file = file.identity();
     if (stage.authorName) {
         const std::size_t kept = std::min(stage.authorNameLength, nameLimit);
         *stage.authorName = nameOfLength(kept);

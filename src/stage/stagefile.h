@@ -37,6 +37,14 @@ struct LoadedStage {
     std::size_t authorNameLength = 0;
     // Where the bytes past authorName stay in the file read, when the reader kept fewer.
     std::optional<NameRest> authorNameRest;
+    // The file as it was read; none for bytes decoded without one.
+    std::optional<FileIdentity> file;
+};
+
+// What a save leaves: the file as written, and where a name's rest copied into it stands there.
+struct SavedStage {
+    FileIdentity file;
+    std::optional<NameRest> authorNameRest;
 };
 
 // The attributes the window shows after a load, given those it showed before.
@@ -79,14 +87,14 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current,
 // `rest`, copied from its file in pieces. Where that file is no longer the one the rest was read
 // from, throws IoError::nameSourceChanged(), as a FileError about that file, and writes nothing. A
 // save over that very file where the folder takes no new file throws IoError::nameRestOntoItself()
-// and writes nothing either. Gives where the rest stands in the file written, for the next save.
-std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
-                                       const StageAttributes& attributes,
-                                       const std::optional<NameRest>& rest);
+// and writes nothing either. Gives the file written and where the rest stands in it, for the next
+// save.
+SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
+                          const StageAttributes& attributes, const std::optional<NameRest>& rest);
 // The same through the system calls given (atomicwrite.h), which a test wraps to fail a step or to
 // change the rest's file while it is copied.
-std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
-                                       const StageAttributes& attributes,
-                                       const std::optional<NameRest>& rest, const SaveCalls& calls);
+SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
+                          const StageAttributes& attributes, const std::optional<NameRest>& rest,
+                          const SaveCalls& calls);
 
 }  // namespace quorl

@@ -473,7 +473,7 @@ TEST_F(StageFileOnDisk, ASaveCopiesTheNamesRestOnlyFromTheFileAsItWasRead) {
             continue;
         }
         const std::optional<NameRest> savedRest =
-            writeStageFile(target, loaded.cells, attributes, loaded.authorNameRest);
+            writeStageFile(target, loaded.cells, attributes, loaded.authorNameRest).authorNameRest;
         EXPECT_TRUE(readAll(target) == original);
         // The next save copies the rest from the file just written, the one read gone.
         ASSERT_TRUE(savedRest.has_value());

@@ -16,6 +16,7 @@
 #include "app/window/fileerror.h"
 #include "app/window/windowplacement.h"
 #include "edit/commandbuttons.h"
+#include "edit/historysteps.h"
 #include "edit/recentfolders.h"
 #include "edit/session.h"
 #include "game/gamefolder.h"
@@ -83,10 +84,13 @@ void TMEdit::connectHandlers() {
     onMouse(Vmap, &ImageView::mouseMoved, &TMEdit::VmapMouseMove);
     onMouse(Vmap, &ImageView::mouseReleased, &TMEdit::VmapMouseUp);
     onMouse(Chip, &ImageView::mouseReleased, &TMEdit::ChipMouseUp);
-    // The attributes are saved with the stage, so the user's edits of them are changes too;
-    // these signals come from the user only, never from a load setting the controls.
-    const auto markModified = [this] { markAttributeEdited(mState); };
-    connect(Edit1, &QLineEdit::textEdited, this, markModified);
+    // The attributes are saved with the stage, so the user's edits of them are changes too, and
+    // steps of the history; these signals come from the user only, never from a load or a step
+    // setting the controls.
+    const auto markModified = [this] { markAttributeEdited(mState, shownAttributes()); };
+    connect(Edit1, &QLineEdit::textEdited, this,
+            [this] { markNameTyped(mState, shownAttributes()); });
+    connect(Edit1, &QLineEdit::editingFinished, this, [this] { endNameTyping(mState); });
     connect(Center, &QCheckBox::clicked, this, markModified);
     connect(NEH, &RadioGroup::itemChanged, this, markModified);
 }
@@ -105,9 +109,12 @@ void TMEdit::runHandler(const std::function<void()>& handler) {
     }
 }
 
+std::function<void()> TMEdit::guarded(void (TMEdit::*handler)()) {
+    return [this, handler] { runHandler([&] { (this->*handler)(); }); };
+}
+
 void TMEdit::onClick(QAbstractButton* button, void (TMEdit::*handler)()) {
-    connect(button, &QAbstractButton::clicked, this,
-            [this, handler] { runHandler([&] { (this->*handler)(); }); });
+    connect(button, &QAbstractButton::clicked, this, guarded(handler));
 }
 
 void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) {
@@ -129,7 +136,7 @@ void TMEdit::FormCreate() {
         : lastUsed != mFolderHistory.folders.end()
             ? *lastUsed
             : writableOrHome(firstStageFolder(mProgramFolder, workingFolder()), homeFolder());
-    startSession(mState, stageFolder, !mGameExecutable.empty());
+    startSession(mState, stageFolder, !mGameExecutable.empty(), shownAttributes());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));
     showCurrentPart();
     RedrawMapView();
@@ -168,6 +175,18 @@ void TMEdit::showChangedStage() {
     // it ends here, so that the view shows the grid.
     mBlocks.dropSelection();
     RedrawMapView();
+}
+
+ShownAttributes TMEdit::shownAttributes() const {
+    return {Center->isChecked(), NEH->itemIndex(), Edit1->text().toStdU16String()};
+}
+
+void TMEdit::showAttributes(const ShownAttributes& shown) {
+    Center->setChecked(shown.centred);
+    NEH->setItemIndex(shown.difficulty);
+    // Only a change, so that the box keeps its cursor and its own undo otherwise.
+    const QString name = QString::fromStdU16String(shown.authorName);
+    if (Edit1->text() != name) Edit1->setText(name);
 }
 
 void TMEdit::updateCommandButtons() {

@@ -61,6 +61,12 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // its dialog.
     void LoadStageFile(const QString& path);
     bool SaveStage();
+    // Ctrl+S: writes the stage over its own file at once where that is still the file this run
+    // last loaded or saved; else saves as SaveStage does, through the dialog.
+    void saveInPlace();
+    // Ctrl+Z and Ctrl+Y: one step back or forward in the stage's history.
+    void stepBack();
+    void stepForward();
     // From now on keeps a recovery copy of the unsaved session in folder, written writeDelay after
     // the last change. A copy that an editor killed with unsaved work left there is offered first;
     // one that cannot be read is set aside.
@@ -170,6 +176,11 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void createControls();
     void setKeyboardOrder();
     void addShortcuts();
+    // The attributes as the controls show them, and shown there.
+    ShownAttributes shownAttributes() const;
+    void showAttributes(const ShownAttributes& shown);
+    // Ctrl+Z and Ctrl+Y: the stage as the history's step reached, shown; nothing at its end.
+    void showHistoryStep(bool (*step)(EditorState&, ShownAttributes&));
     void createGameDialogs();
     GameLocation lookForTheGame();
     // The game at location for the rest of the run; its hints and the log start with `found` when
@@ -181,6 +192,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     using MouseHandler = void (TMEdit::*)(Qt::MouseButtons, int, int);
     void connectHandlers();
     void runHandler(const std::function<void()>& handler);
+    // The handler run through runHandler, for a signal to call.
+    std::function<void()> guarded(void (TMEdit::*handler)());
     void onClick(QAbstractButton* button, void (TMEdit::*handler)());
     void onMouse(ImageView* view, MouseSignal signal, MouseHandler handler);
     void FormCreate();
@@ -199,6 +212,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     FileDialogRequest stageDialog(const QString& title, const QString& filter) const;
     QStringList folderHistory() const;
     AuthorNameToSave authorNameToSave() const;
+    // Writes the stage to the file at path, which becomes the stage's file, as the save decided.
+    void writeStage(const QString& path, const AuthorNameToSave& name);
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
     bool busy() const;
     bool queueStage(const QString& path, bool confirmed);
