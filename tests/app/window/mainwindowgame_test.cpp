@@ -575,6 +575,9 @@ TEST_F(GameWindowTest, TheBitmapHoldsTheViewsPixelsBesideTheStageFile) {
     EXPECT_EQ(file.height(), 240);
     EXPECT_EQ(file.bitsPerPixel(), 24);
     EXPECT_EQ(file.compression(), 0u);
+    // The header quorl-stage render writes.
+    EXPECT_EQ(file.pixelsPerMetreAcross(), 3780);
+    EXPECT_EQ(file.pixelsPerMetreDown(), 3780);
     EXPECT_EQ(file.firstDifference(window.mapView().image()), QPoint(-1, -1));
     EXPECT_TRUE(window.state().modified);
     EXPECT_EQ(window.state().fileName, "s1.LVX");
