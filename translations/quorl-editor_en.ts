@@ -306,5 +306,9 @@
         <source>保存されていない変更を、異常終了に備えて残せなくなりました（%1）。早めに保存してください。</source>
         <translation>Unsaved changes can no longer be kept against a crash (%1). Save soon.</translation>
     </message>
+    <message>
+        <source>%1 を書き出しました</source>
+        <translation>Wrote %1</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "../support/bmpfile.h"
 #include "../support/scratchfolder.h"
 #include "stage/partcodes.h"
 #include "stagefixtures.h"
@@ -229,6 +230,20 @@ std::pair<int, int> pngSize(const Bytes& file) {
         return int(file[i]) << 24 | int(file[i + 1]) << 16 | int(file[i + 2]) << 8 | file[i + 3];
     };
     return {at(16), at(20)};
+}
+
+// The file Make BMP writes: 24 bits, the map view's size, and its header's 96 dpi.
+TEST_F(Cli, RenderWritesTheBmpHeaderTheEditorWrites) {
+    writeBytes(path("s.LVX"), stageFile(cellsWith({{0, 0, part::kEntrance}})));
+    const CommandOutput output = run({"render", path("s.LVX"), "-o", path("x.bmp")});
+    ASSERT_EQ(output.status, 0) << output.err;
+    const BmpFile file(path("x.bmp"));
+    ASSERT_TRUE(file.hasHeaders());
+    EXPECT_EQ(file.width(), 360);
+    EXPECT_EQ(file.height(), 240);
+    EXPECT_EQ(file.bitsPerPixel(), 24);
+    EXPECT_EQ(file.pixelsPerMetreAcross(), 3780);
+    EXPECT_EQ(file.pixelsPerMetreDown(), 3780);
 }
 
 // A file manager's thumbnailer names a temporary output without an extension and a size to fit.

@@ -16,6 +16,7 @@
 #include "app/dialogs/userdialogs.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/namebox.h"
+#include "app/widgets/passingnote.h"
 #include "app/widgets/radiogroup.h"
 #include "app/window/recoverykeeper.h"
 #include "app/window/stagefolderhistory.h"
@@ -92,6 +93,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
 
     // Controls.
     QLabel* FileNameLabel;
+    PassingNote* ExportNote;  // in the file name's place, which file Make BMP wrote
     QPushButton* Undo;
     QPushButton* ToPaste;
     QPushButton* Clear;
