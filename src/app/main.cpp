@@ -8,6 +8,7 @@
 #include "app/commandline.h"
 #include "app/dialogs/qtuserdialogs.h"
 #include "app/quorlapplication.h"
+#include "app/widgets/firstpaint.h"
 #include "app/window/mainwindow.h"
 #include "game/gamecheck.h"
 #include "game/gamesystem.h"
@@ -104,28 +105,23 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
             window.settleHandover(request, confirmed);
         });
     window.show();
-    // Listening waits for the first turn of the event loop, so that it does not hold up the
-    // window; a second start meanwhile tries again until the socket is there.
-    if (!socket.empty()) {
-        QMetaObject::invokeMethod(
-            &handover,
-            [&handover, &socket] {
+    // What the window needs not to show itself waits for its first paint: listening for other
+    // starts (a second start meanwhile tries again until the socket is there), and the look for
+    // the game where it installs, which may hold many folders.
+    quorl::runAfterFirstPaint(
+        &window,
+        [&window, &handover, &socket] {
+            if (!socket.empty()) {
                 const QString problem = handover.listen(socket);
                 if (!problem.isEmpty()) {
                     say(QStringLiteral("cannot listen for other starts at %1 (%2); a second start "
                                        "cannot hand this editor a file")
                             .arg(QFile::decodeName(QByteArray::fromStdString(socket)), problem));
                 }
-            },
-            Qt::QueuedConnection);
-    }
-    // Where the game installs may hold many folders: it is looked for there once the window is up.
-    QMetaObject::invokeMethod(
-        &window,
-        [&window] {
+            }
             window.lookForTheInstalledGame(quorl::gameSystemRoot(), quorl::rememberGameFolder);
         },
-        Qt::QueuedConnection);
+        std::chrono::milliseconds(500));
     window.keepRecoveryCopies(quorl::editorStateFolder());
     if (file) window.openStageFile(QString::fromStdString(absolutePath(*file)));
     const int result = QCoreApplication::exec();
