@@ -187,5 +187,34 @@ TEST(HistorySteps, AStepBackDuringAStrokeTakesWhatItPaintedSoFar) {
     EXPECT_FALSE(d.back());
 }
 
+TEST(HistorySteps, AStepForwardDuringAStrokeKeepsWhatItPaintedSoFar) {
+    Session d;
+    d.stroke(5, 45, 5);
+    ASSERT_TRUE(d.back());
+    d.mouse.press(kL, 5, 45);
+    d.mouse.move(kL, 45, 45);
+    const CellGrid painting = d.s.cells;
+    ASSERT_NE(painting, patternedGrid(3));
+    // What it painted is a new step, which takes the steps forward away.
+    EXPECT_FALSE(d.forward());
+    EXPECT_EQ(d.s.cells, painting);
+    EXPECT_TRUE(d.s.modified);
+    d.mouse.release(0, 45, 45);
+    ASSERT_TRUE(d.back());
+    EXPECT_EQ(d.s.cells, patternedGrid(3));
+    EXPECT_FALSE(d.back());
+}
+
+TEST(HistorySteps, ANameTypedBackToTheSavedOneIsUnmodifiedAgain) {
+    Session d;
+    d.shown.authorName = u"Taro!";
+    markNameTyped(d.s, d.shown);
+    EXPECT_TRUE(d.s.modified);
+    d.shown.authorName = u"Taro";
+    markNameTyped(d.s, d.shown);
+    EXPECT_FALSE(d.s.modified);
+    EXPECT_FALSE(d.back());
+}
+
 }  // namespace
 }  // namespace quorl

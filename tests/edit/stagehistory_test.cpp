@@ -54,6 +54,9 @@ TEST(StageHistory, EachKindOfChangeStepsBackAndForwardAsItWas) {
              s.cells.set(0, 0, part::kExit);
              s.attributes.authorName = u"花";
          }},
+        // What is kept from the start and the end never overlaps, as "a" typed on "a" would.
+        {"a name typed on with its own last character",
+         [](Stage& s) { s.attributes.authorName = u"花花"; }},
     };
     Desk d;
     std::vector<Stage> seen{d.now};
@@ -158,6 +161,16 @@ TEST(StageHistory, AWordTypedIsOneStepUntilSomethingElseComesBetween) {
              d.forward();
          },
          {u"Hanako!", u"Hanako"}},
+        // Typing after a step back is a new step from there, never a change to the step ahead.
+        {"a step back", [](Desk& d) { d.back(); }, {u"Hanako"}},
+        // The cell comes back with the step that takes it, never lost from the typing's.
+        {"a cell changed outside a step",
+         [](Desk& d) { d.now.cells.set(4, 4, part::kKey); },
+         {u"Hanako!", u"Hanako"}},
+        // A load while the name box still holds the focus starts over, typing and all.
+        {"a restart",
+         [](Desk& d) { d.history.restart(d.now.cells, d.now.attributes, true); },
+         {u"Hanako!"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -286,6 +287,47 @@ TEST_F(KeysTest, CtrlSSavesInPlaceOnlyOverTheFileItLoadedOrSaved) {
     window->ClearClick();
     dialogs.questions.clear();
     EXPECT_EQ(pressCtrlS(QString::fromStdString(program + "room.LVX")), 1u);
+}
+
+// A save in place that cannot be made says why, as the Save button would, and the window and the
+// file go on as they were.
+TEST_F(KeysTest, CtrlSThatCannotSaveShowsTheErrorAndLeavesTheFile) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    dialogs.files = {QString::fromStdString(stage)};
+    window->LoadClick();
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytesOf(stage);
+    window->Edit1->setText(QStringLiteral("\U0001F600"));  // no character code page 932 holds
+    window->Load->setFocus();
+    dialogs.fileDialogs.clear();
+    QTest::keyClick(focus(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.fileDialogs.empty());
+    EXPECT_EQ(bytesOf(stage), before);
+    EXPECT_TRUE(window->isVisible());
+}
+
+// Each time the name box is left, what was typed there is a step of its own.
+TEST_F(KeysTest, EachVisitToTheNameBoxIsAStepOfItsOwn) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    dialogs.files = {QString::fromStdString(stage)};
+    window->LoadClick();
+    std::vector<QString> names{window->Edit1->text()};
+    for (const char* typed : {"abc", "def"}) {
+        window->Edit1->setFocus();
+        window->Edit1->end(false);
+        QTest::keyClicks(window->Edit1, typed);
+        window->Load->setFocus();  // the name's edit ends
+        names.push_back(window->Edit1->text());
+    }
+    for (std::size_t i = names.size() - 1; i > 0; --i) {
+        SCOPED_TRACE(i);
+        QTest::keyClick(focus(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(window->Edit1->text(), names[i - 1]);
+    }
 }
 
 }  // namespace
