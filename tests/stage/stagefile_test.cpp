@@ -582,6 +582,42 @@ TEST_F(StageFileOnDisk, ALongNameIsNeverWrittenInPlaceOverTheFileItsRestComesFro
                 currentFormatFile(0, 4, std::uint32_t(name.size() + 1), "x" + name));
 }
 
+// A rest whose file another program changed since the load stops the save before it writes: in a
+// folder the user may not write, where the file is written in place, a later refusal would leave
+// it half overwritten.
+TEST_F(StageFileOnDisk, ARestChangedSinceTheLoadLeavesAFileWrittenInPlaceUntouched) {
+    const std::string name(3000, 'n');
+    const std::string source = writeFile("long.LVX", currentFormatFile(0, 4, 3000, name));
+    const std::string locked = mFolder + "/locked";
+    std::filesystem::create_directory(locked);
+    const std::string target = locked + "/target.LVX";
+    const Bytes targetBytes = currentFormatFile(1, 1, 5, "other");
+    {
+        std::ofstream(target, std::ios::binary)
+            .write(reinterpret_cast<const char*>(targetBytes.data()),
+                   std::streamsize(targetBytes.size()));
+    }
+    ASSERT_EQ(::chmod(source.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(mFolder.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+
+    const std::string outcome = runAsOrdinaryUser([&] {
+        const LoadedStage loaded = readStageFile(source, CellGrid{}, 100);
+        if (!loaded.authorNameRest) return std::string("no rest");
+        std::ofstream(source, std::ios::binary | std::ios::app).put('x');
+        try {
+            writeStageFile(target, loaded.cells, {true, 4, *loaded.authorName},
+                           loaded.authorNameRest);
+            return std::string("saved");
+        } catch (const IoError& e) {
+            return std::string(e.what());
+        }
+    });
+    EXPECT_EQ(outcome, IoError::nameSourceChanged().what());
+    EXPECT_TRUE(readAll(target) == targetBytes);
+}
+
 TEST_F(StageFileOnDisk, SizeOfTheOpenedFileChoosesTheLayoutAndBoundsTheName) {
     // A legacy size read from disk, and a current-format file cut inside its name.
     EXPECT_EQ(readStageFile(writeFile("old.LVX", Bytes(280, 1)), CellGrid{}).cells.at(18, 11),

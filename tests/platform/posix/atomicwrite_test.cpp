@@ -26,6 +26,7 @@
 #include "../../support/scratchfolder.h"
 #include "platform/filesizesignal.h"
 #include "platform/ioerror.h"
+#include "platform/posix/fileidentity.h"
 #include "platform/posix/savecalls.h"
 
 namespace quorl {
@@ -602,6 +603,36 @@ TEST_F(AtomicWrite, OtherFailuresGiveTheErrorNumber) {
     });
     EXPECT_EQ(error, "I/O エラー (" + std::to_string(EFBIG) + ")");
     expectOldFileIntact(path);
+}
+
+// Each part of what the system says about a file tells two versions of it apart: a save in place
+// later than a second after the last, say, changes the change time's seconds alone.
+TEST(FileIdentity, EachPartOfTheFilesStatusTellsItsVersionsApart) {
+    struct Row {
+        const char* name;
+        void (*change)(struct stat&);
+    };
+    const Row rows[] = {
+        {"device", [](struct stat& s) { ++s.st_dev; }},
+        {"inode", [](struct stat& s) { ++s.st_ino; }},
+        {"size", [](struct stat& s) { ++s.st_size; }},
+        {"modification seconds", [](struct stat& s) { ++s.st_mtim.tv_sec; }},
+        {"modification nanoseconds", [](struct stat& s) { ++s.st_mtim.tv_nsec; }},
+        {"change seconds", [](struct stat& s) { ++s.st_ctim.tv_sec; }},
+        {"change nanoseconds", [](struct stat& s) { ++s.st_ctim.tv_nsec; }},
+    };
+    struct stat base {};
+    base.st_dev = 1;
+    base.st_ino = 2;
+    base.st_size = 3;
+    base.st_mtim = {4, 5};
+    base.st_ctim = {6, 7};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        struct stat other = base;
+        row.change(other);
+        EXPECT_NE(identityOf(other), identityOf(base));
+    }
 }
 
 }  // namespace
