@@ -92,6 +92,10 @@ TEST_F(BlockWindowTest, ARightDragShowsAWhiteFrameAndItsReleaseCopiesAndEnablesP
 
 TEST_F(BlockWindowTest, ToPasteArmsInRedAndTheCyanFrameShowsTheBlockAndRunsPastTheViewsEdges) {
     window.state().cells.set(2, 1, 45);  // a code without a tile shows as it would be pasted
+    // The block's far corner differs from where the preview puts it, so that its last row and
+    // column are seen too.
+    window.state().cells.set(3, 2, part::kKey);
+    ASSERT_NE(window.state().cells.at(8, 6), part::kKey);
     window.RedrawMapView();
     rightDrag({25, 25}, {65, 45});  // 3 x 2 at (1, 1)
     const std::uint8_t corner = window.state().cells.at(1, 1);

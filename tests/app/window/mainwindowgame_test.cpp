@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextDocument>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -588,6 +589,8 @@ TEST_F(GameWindowTest, TheBitmapHoldsTheViewsPixelsBesideTheStageFile) {
 TEST_F(GameWindowTest, MakeBmpSaysForAWhileWhichFileItWroteInTheWindowsLanguage) {
     const std::string longStage = "a-stage-name-much-longer-than-the-place-beside-undo.LVX";
     std::filesystem::copy_file(stageFolder + "s1.LVX", stageFolder + longStage);
+    const std::string markupStage = "<i>s.LVX";
+    std::filesystem::copy_file(stageFolder + "s1.LVX", stageFolder + markupStage);
     struct Row {
         const char* name;
         bool english;
@@ -601,6 +604,8 @@ TEST_F(GameWindowTest, MakeBmpSaysForAWhileWhichFileItWroteInTheWindowsLanguage)
         {"in English", true, "s1.LVX", "Wrote s1.BMP", "", false},
         {"a long name, shortened in the middle", false, longStage, "a-", ".BMP を書き出しました",
          true},
+        {"a name that reads as markup, shown as it is", false, markupStage,
+         "<i>s.BMP を書き出しました", "", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -619,6 +624,8 @@ TEST_F(GameWindowTest, MakeBmpSaysForAWhileWhichFileItWroteInTheWindowsLanguage)
             << note.text().toStdString();
         EXPECT_TRUE(note.text().endsWith(QString::fromUtf8(row.ends))) << note.text().toStdString();
         EXPECT_EQ(note.text().contains(QChar(0x2026)), row.shortened);
+        // Its text is shown as written, never taken for markup.
+        EXPECT_TRUE(note.textFormat() == Qt::PlainText || !Qt::mightBeRichText(note.text()));
         EXPECT_LE(note.fontMetrics().horizontalAdvance(note.text()), note.width());
         EXPECT_TRUE(note.timer().isActive());
         EXPECT_TRUE(note.timer().isSingleShot());
