@@ -87,6 +87,14 @@ TEST(HistorySteps, EveryCommandIsOneStepThatComesBackWhole) {
         const CellGrid cellsAfter = d.s.cells;
         const ShownAttributes shownAfter = d.shown;
         ASSERT_TRUE(cellsAfter != cellsBefore || shownAfter != shownBefore);
+        // A stroke after, which begins from the command's stage and takes nothing of it.
+        d.s.part.set(part::kKey);
+        d.mouse.move(0, 5, 225);  // painting held off after a paste starts again
+        d.stroke(5, 45, 225);
+        ASSERT_NE(d.s.cells, cellsAfter);
+        ASSERT_TRUE(d.back());
+        EXPECT_EQ(d.s.cells, cellsAfter);
+        EXPECT_EQ(d.shown, shownAfter);
         const CellGrid undoAfter = d.s.undo;
 
         ASSERT_TRUE(d.back());

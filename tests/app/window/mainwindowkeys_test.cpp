@@ -330,5 +330,25 @@ TEST_F(KeysTest, EachVisitToTheNameBoxIsAStepOfItsOwn) {
     }
 }
 
+// A step that leaves the name as it is leaves the name box alone: its cursor, and its own undo of
+// what was typed there.
+TEST_F(KeysTest, AStepThatKeepsTheNameKeepsTheNameBoxsCursorAndOwnUndo) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    dialogs.files = {QString::fromStdString(stage)};
+    window->LoadClick();
+    window->Edit1->setFocus();
+    window->Edit1->end(false);
+    QTest::keyClicks(window->Edit1, "ab");
+    window->Edit1->setCursorPosition(1);
+    window->Load->setFocus();
+    const CellGrid before = window->state().cells;
+    pickTheKey();
+    stroke(QPoint(25, 25), QPoint(105, 25));
+    QTest::keyClick(focus(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->state().cells, before);
+    EXPECT_EQ(window->Edit1->cursorPosition(), 1);
+    EXPECT_TRUE(window->Edit1->isUndoAvailable());
+}
+
 }  // namespace
 }  // namespace quorl
