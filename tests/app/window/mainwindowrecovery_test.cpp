@@ -215,6 +215,29 @@ TEST_F(RecoveryTest, YesRestoresTheSessionExactly) {
     EXPECT_EQ(readAll(stagePath("again.LVX")), savedBeforeTheKill);
 }
 
+// The history starts at the restored session as the controls show it: a step back takes back only
+// what was done after, never the name, difficulty or centring the session came back with.
+TEST_F(RecoveryTest, AStepBackInARestoredSessionTakesBackOnlyWhatFollowedIt) {
+    leaveKilledSession();
+    ScriptedDialogs dialogs;
+    dialogs.answers = {true};
+    auto window = startWindow(dialogs);
+    const CellGrid restored = window->state().cells;
+    const QString name = window->Edit1->text();
+    const int difficulty = window->NEH->itemIndex();
+    const bool centred = window->Center->isChecked();
+    paint(*window, 6, 6, part::kKey);
+    ASSERT_NE(window->state().cells, restored);
+    window->stepBack();
+    EXPECT_EQ(window->state().cells, restored);
+    EXPECT_EQ(window->Edit1->text(), name);
+    EXPECT_EQ(window->NEH->itemIndex(), difficulty);
+    EXPECT_EQ(window->Center->isChecked(), centred);
+    window->stepBack();  // at the history's start: nothing
+    EXPECT_EQ(window->Edit1->text(), name);
+    EXPECT_TRUE(window->state().modified);
+}
+
 TEST_F(RecoveryTest, NoRemovesTheCopyAndATitleBarCloseKeepsItForTheNextStart) {
     leaveKilledSession();
     const Bytes copy = readAll(copyPath);
