@@ -160,6 +160,7 @@ TEST(HistorySteps, ALoadAndARecoveredSessionStartTheHistoryAnew) {
     loaded.cells = patternedGrid(5);
     takeLoadedStage(d.s, loaded, "/stages/b.LVX", d.shown);
     EXPECT_FALSE(d.back());
+    EXPECT_FALSE(d.forward());  // nor a step of the stage before onto this one
     EXPECT_EQ(d.s.cells, patternedGrid(5));
 
     d.stroke(5, 45, 5);
