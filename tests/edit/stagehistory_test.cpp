@@ -196,6 +196,41 @@ TEST(StageHistory, ANameTypedBackToWhatItWasLeavesNoStep) {
     EXPECT_FALSE(d.history.canStepBack());
 }
 
+// Typing on after the name came back to what it was is a step of its own, never joined to the
+// step before the typing.
+TEST(StageHistory, TypingOnAfterANameTypedBackIsAStepOfItsOwn) {
+    Desk d;
+    d.now.cells.set(1, 1, part::kKey);
+    ASSERT_TRUE(d.record());
+    const Stage painted = d.now;
+    d.typed(u"Hanako!");
+    d.typed(u"Hanako");
+    EXPECT_TRUE(d.typed(u"Hanako?"));
+    ASSERT_TRUE(d.back());
+    EXPECT_EQ(d.now, painted);
+    ASSERT_TRUE(d.back());
+    EXPECT_EQ(d.now.cells, patternedGrid(1));
+    EXPECT_EQ(d.now.attributes.authorName, u"Hanako");
+}
+
+// A save after a step back is of the stage as it then stood: the step forward again is a change.
+TEST(StageHistory, ASaveAfterAStepBackIsWhereTheStageThenStood) {
+    Desk d;
+    d.now.cells.set(1, 1, 3);
+    d.record();
+    d.now.cells.set(1, 2, 3);
+    d.record();
+    ASSERT_TRUE(d.back());
+    d.history.markSaved();
+    EXPECT_TRUE(d.history.atSaved());
+    ASSERT_TRUE(d.forward());
+    EXPECT_FALSE(d.history.atSaved());
+    ASSERT_TRUE(d.back());
+    EXPECT_TRUE(d.history.atSaved());
+    ASSERT_TRUE(d.back());
+    EXPECT_FALSE(d.history.atSaved());
+}
+
 TEST(StageHistory, TheOldestStepsGoBeyondTheDepthAndTheSavedStageWithThem) {
     Desk d;
     const std::size_t steps = StageHistory::kDepth + 5;
