@@ -9,6 +9,7 @@
 #include "platform/atomicwrite.h"
 #include "platform/ioerror.h"
 #include "platform/readablefile.h"
+#include "stage/namerestreader.h"
 #include "stage/partcodes.h"
 
 namespace quorl {
@@ -144,23 +145,6 @@ std::vector<std::uint8_t> stageUpToName(const CellGrid& cells, const StageAttrib
     return out;
 }
 
-// The rest in pieces of a megabyte; a file changed meanwhile fails the save before its rename.
-void copyRest(ReadableFile& source, const NameRest& rest, const SavePut& put) {
-    constexpr std::size_t kPiece = std::size_t{1} << 20;
-    std::vector<std::uint8_t> piece(
-        static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length)));
-    source.seek(rest.offset);
-    for (std::uint64_t done = 0; done < rest.length;) {
-        const auto want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length - done));
-        const std::size_t got = source.read(std::span(piece).first(want));
-        if (got < want) throw IoError::nameSourceChanged();
-        put(std::span(piece).first(got));
-        done += got;
-    }
-    if (source.identityNow() != rest.source) throw IoError::nameSourceChanged();
-}
-
 }  // namespace
 
 StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttributes& before) {
@@ -192,20 +176,15 @@ std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& 
         writeFileAtomically(path, serializeStage(cells, attributes));
         return std::nullopt;
     }
-    // Checked before anything is written, and held open, so that the copy reads that very file.
-    std::optional<ReadableFile> source;
-    try {
-        source.emplace(rest->path);
-    } catch (const IoError&) {
-        throw IoError::nameSourceChanged();
-    }
-    if (source->identity() != rest->source) throw IoError::nameSourceChanged();
+    // Checked before anything is written; a file changed meanwhile fails the save before its
+    // rename.
+    NameRestReader source(*rest);
     const std::string& head = attributes.authorName;
     std::vector<std::uint8_t> start = stageUpToName(cells, attributes, head.size() + rest->length);
     start.insert(start.end(), head.begin(), head.end());
     const FileIdentity written = writePiecesAtomically(path, [&](const SavePut& put) {
         put(start);
-        copyRest(*source, *rest, put);
+        source.read(put);
         std::vector<std::uint8_t> end;
         appendInt32(end, kEndMark);
         put(end);

@@ -248,8 +248,10 @@ TEST(CheckCommand, NamesCannotDriveTheTerminalInTextAndStayExactInJson) {
         EXPECT_EQ(text.out, root + "/" + row.shown + broken);
         EXPECT_EQ(text.err, "quorl-stage: " + root + "/~" + row.shown +
                                 ": ファイルの末尾以降を読み込みました\n");
-        const CommandOutput shown = runPackCommand(showStageInfo, {root + "/" + row.file}, false);
-        EXPECT_EQ(shown.out.substr(0, shown.out.find('\n')), root + "/" + row.shown);
+        std::ostringstream shown;
+        std::ostringstream ignored;
+        showStageInfo({root + "/" + row.file}, {}, shown, ignored);
+        EXPECT_EQ(shown.str().substr(0, shown.str().find('\n')), root + "/" + row.shown);
         const CommandOutput json = check({root + "/" + row.file}, true);
         EXPECT_EQ(json.out.substr(0, json.out.find(',')),
                   "{\"file\":" + jsonString(root + "/" + row.file));
