@@ -69,6 +69,22 @@
         <source>ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、置いたフォルダをインストーラーの「ゲームのフォルダ」のページ (インストーラーをもう一度実行すると出ます) か、quorl-editor.exe --game-folder DIR で指定してください。</source>
         <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in %1, or name the folder it is in on the installer&apos;s page &quot;The game&apos;s folder&quot; (run the installer again to see it) or with quorl-editor.exe --game-folder DIR.</translation>
     </message>
+    <message>
+        <source>作者の名前の続きを読むファイルが、読み込んだ後で変わりました。名前の末尾の「…」を消すと、見えている名前だけを保存できます。</source>
+        <translation>The file that the rest of the author name is read from has changed since it was loaded. Delete the &quot;…&quot; at the end of the name to save only the name that is shown.</translation>
+    </message>
+    <message>
+        <source>%1 は、自分だけのフォルダではありません</source>
+        <translation>%1 is not a folder of your own alone</translation>
+    </message>
+    <message>
+        <source>作者の名前が長すぎて、面ファイルの長さの欄に入りません</source>
+        <translation>The author name is too long for the stage file&apos;s length field</translation>
+    </message>
+    <message>
+        <source>復元用のコピーの欄が長すぎて、長さの欄に入りません</source>
+        <translation>A field of the recovery copy is too long for its length field</translation>
+    </message>
 </context>
 <context>
     <name>quorl::Placement</name>

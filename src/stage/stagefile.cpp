@@ -132,7 +132,7 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
 std::vector<std::uint8_t> stageUpToName(const CellGrid& cells, const StageAttributes& attributes,
                                         std::uint64_t nameLength) {
     if (nameLength > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-        throw std::overflow_error("author name does not fit the stage file's length field");
+        throw std::overflow_error("作者の名前が長すぎて、面ファイルの長さの欄に入りません");
     }
     std::vector<std::uint8_t> out;
     out.reserve(kNameOffset + attributes.authorName.size() + 4);

@@ -98,7 +98,7 @@ std::string showName(const LoadedStage& stage, bool whole,
                         more({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
                     });
             } catch (const IoError& error) {
-                problem = error.what();
+                problem = error.english();
             }
         },
         piece);

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "platform/filesizesignal.h"
+#include "platform/ioerror.h"
 #include "platform/programarguments.h"
 #include "platform/standardoutput.h"
 #include "tool/argumentbytes.h"
@@ -280,6 +281,8 @@ int main(int argc, char** argv) {
     int status = quorl::kExitFailed;
     try {
         status = quorl::runTool(argc, argv);
+    } catch (const quorl::IoError& error) {
+        std::cerr << "quorl-stage: " << quorl::terminalText(error.english()) << '\n';
     } catch (const std::exception& error) {
         std::cerr << "quorl-stage: " << quorl::terminalText(error.what()) << '\n';
     }

@@ -92,7 +92,7 @@ TEST(InfoCommand, TextShowsOneBlockPerStageAndReportsUnreadableOnes) {
 
     const CommandOutput run = info({good, damaged, old}, {});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "quorl-stage: " + damaged + ": ファイルの末尾以降を読み込みました\n");
+    EXPECT_EQ(run.err, "quorl-stage: " + damaged + ": read past the end of the file\n");
     EXPECT_EQ(run.out, good +
                            "\n"
                            "  layout: current\n"
@@ -236,7 +236,7 @@ TEST(InfoCommand, ANameCutWhileItIsShownIsThatFilesError) {
     std::ostream out(&ends);
     std::ostringstream err;
     EXPECT_EQ(showStageInfo({huge}, {.json = true, .wholeName = true}, out, err), 2);
-    const std::string changed = IoError::nameSourceChanged().what();
+    const std::string changed = IoError::nameSourceChanged().english();
     EXPECT_EQ(err.str(), "quorl-stage: " + huge + ": " + changed + "\n");
     EXPECT_NE(ends.tail.find("\\\\x00\",\"author_length\":4000000,\"error\":" +
                              jsonString(changed) + ",\"entrances\":0,"),
@@ -291,7 +291,7 @@ TEST(ReadPack, ANameTooBigForTheMemoryIsThatFilesErrorAndTheRestIsRead) {
     allocationCounts().failAbove = AllocationCounts{}.failAbove;
     const CommandOutput run = {allRead ? 0 : 2, out.str(), err.str()};
     EXPECT_EQ(run.status, 2);
-    const std::string outOfMemory = "I/O エラー (" + std::to_string(ENOMEM) + ")";
+    const std::string outOfMemory = "cannot allocate memory";
     EXPECT_EQ(run.err, "quorl-stage: " + huge + ": " + outOfMemory + "\n");
     EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1),
               "{\"file\":\"" + huge + "\",\"error\":\"" + outOfMemory + "\"}\n");
