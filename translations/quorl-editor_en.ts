@@ -87,6 +87,25 @@
     </message>
 </context>
 <context>
+    <name>quorl::Palette</name>
+    <message>
+        <source>入り口</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>通常壁</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>出口壁</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>カギ壁</source>
+        <translation>Key</translation>
+    </message>
+</context>
+<context>
     <name>quorl::Placement</name>
     <message>
         <source>%1がありません。</source>

@@ -34,6 +34,8 @@
 #include "platform/ioerror.h"
 #include "stage/cellgrid.h"
 #include "stage/stagefile.h"
+#include "view/palettelabels.h"
+#include "view/tilegeometry.h"
 
 namespace quorl {
 namespace {
@@ -221,6 +223,39 @@ TEST(InterfaceLanguage, WindowTextsComeInTheLanguage) {
             SCOPED_TRACE(std::string(row.name) + (english ? " in English" : " in Japanese"));
             EXPECT_EQ(row.text(window), QString::fromUtf8(english ? row.english : row.japanese));
         }
+    }
+}
+
+// The palette's labels are drawn into its art, in Japanese; in English they are written anew.
+TEST(InterfaceLanguage, ThePalettesLabelsAreInTheWindowsLanguage) {
+    installFontSubstitutes();
+    const QImage& art = TileArt::sharedForScreen().palette;
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        const InterfaceLanguage language(english);
+        ScriptedDialogs dialogs;
+        TMEdit window("/nonexistent/", dialogs);
+        const QImage& shown = *window.Chip->image();
+        ASSERT_EQ(shown.size(), art.size());
+        if (!english) {
+            EXPECT_EQ(shown, art);  // pixel for pixel
+            continue;
+        }
+        for (const std::uint8_t code : kLabelledPaletteCodes) {
+            SCOPED_TRACE(int(code));
+            const PixelRect tile = paletteTileRect(code % 10, code / 10);
+            const int labelTop = tile.top + kPaletteLabelTop;
+            const QRect above(tile.left, tile.top, kPaletteTileSize, kPaletteLabelTop);
+            const QRect label(tile.left, labelTop, kPaletteTileSize, kPaletteLabelHeight);
+            EXPECT_EQ(shown.copy(above), art.copy(above));
+            EXPECT_NE(shown.copy(label), art.copy(label));
+        }
+        // The part picked shows its tile as the palette does.
+        const PixelRect entrance = paletteTileRect(part::kEntrance % 10, part::kEntrance / 10);
+        QTest::mouseClick(window.Chip, Qt::LeftButton, {},
+                          QPoint(entrance.left + 15, entrance.top + 15));
+        EXPECT_EQ(*window.SelectedView->image(),
+                  shown.copy(entrance.left, entrance.top, kPaletteTileSize, kPaletteTileSize));
     }
 }
 
