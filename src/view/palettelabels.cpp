@@ -23,12 +23,17 @@ QImage unlabelledTile(const TileArt& art, int column, int row) {
                 Qt::SmoothTransformation);
 }
 
-// The largest size up to kLargestLabelPixels at which the label fits the band's width.
-void fitLabel(QFont& font, const QString& label) {
+// A column of the band's own on either side keeps the label off its neighbours.
+constexpr int kLabelRoom = kPaletteTileSize - 2;
+
+// The label at the largest size up to kLargestLabelPixels that fits the band's width, cut short
+// with "…" where even the smallest does not.
+QString fitLabel(QFont& font, const QString& label) {
     for (int pixels = kLargestLabelPixels; pixels >= kSmallestLabelPixels; --pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(label) < kPaletteTileSize) return;
+        if (QFontMetrics(font).horizontalAdvance(label) <= kLabelRoom) return label;
     }
+    return QFontMetrics(font).elidedText(label, Qt::ElideRight, kLabelRoom);
 }
 
 }  // namespace
@@ -45,10 +50,10 @@ QImage paletteLabelledIn(const TileArt& art, const std::array<QString, 4>& label
         painter.drawImage(band.topLeft(), unlabelledTile(art, column, row),
                           QRect(0, kPaletteLabelTop, kPaletteTileSize, kPaletteLabelHeight));
         painter.fillRect(band, kBandShade);
-        fitLabel(font, labels[i]);
+        const QString label = fitLabel(font, labels[i]);
         painter.setFont(font);
         painter.setPen(kLabelColour);
-        painter.drawText(band, Qt::AlignCenter, labels[i]);
+        painter.drawText(band.adjusted(1, 0, -1, 0), Qt::AlignCenter, label);
     }
     return palette;
 }

@@ -51,15 +51,14 @@ TEST(PaletteLabels, AreWrittenAnewInTheirBandsAndNothingElseChanges) {
     const TileArt& art = TileArt::shared();
     struct Row {
         const char* name;
-        std::array<QString, 4> labels;
-        bool written;
+        std::array<QString, 4> labels;  // an empty one leaves the band bare
     };
     const Row rows[] = {
-        {"no label at all: not a trace of the Japanese is left", {}, false},
-        {"English", {"Entry", "Wall", "Exit", "Key"}, true},
+        {"no label at all: not a trace of the Japanese is left", {}},
+        {"English", {"Entry", "Wall", "Exit", "Key"}},
         {"labels too long for the tile are made smaller",
-         {"Entrance", "Normal", "Exit wall", "Key wall"},
-         true},
+         {"Entrance", "Normal", "Exit wall", "Key wall"}},
+        {"labels too long at any size are cut short", {"Entrance hall of the stage"}},
     };
     const QImage blank = paletteLabelledIn(art, {}, QGuiApplication::font());
     for (const Row& row : rows) {
@@ -74,10 +73,11 @@ TEST(PaletteLabels, AreWrittenAnewInTheirBandsAndNothingElseChanges) {
             }
         }
         EXPECT_EQ(changedOutside, 0);
-        for (const std::uint8_t code : kLabelledPaletteCodes) {
+        for (std::size_t i = 0; i < kLabelledPaletteCodes.size(); ++i) {
+            const std::uint8_t code = kLabelledPaletteCodes[i];
             SCOPED_TRACE(int(code));
             EXPECT_GT(lettersIn(art.palette, labelOf(code)), 10);  // the art's own Japanese
-            if (row.written) {
+            if (!row.labels[i].isEmpty()) {
                 EXPECT_GT(writtenIn(palette, blank, labelOf(code)), 10);
             } else {
                 EXPECT_EQ(lettersIn(palette, labelOf(code)), 0);
