@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -161,12 +162,15 @@ void reportPeakMemory(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void runOnHugeName(benchmark::State& state, decltype(&checkStages) command, bool json, int status) {
+using PackRun =
+    std::function<int(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err)>;
+
+void runOnHugeName(benchmark::State& state, const PackRun& command, int status) {
     Discard discard;
     std::ostream out(&discard);
     for (auto _ : state) {
         std::ostringstream err;
-        if (command({hugeNameStage().path()}, json, out, err) != status) {
+        if (command({hugeNameStage().path()}, out, err) != status) {
             state.SkipWithError("the command did not read the stage");
         }
     }
@@ -175,21 +179,36 @@ void runOnHugeName(benchmark::State& state, decltype(&checkStages) command, bool
 
 // None of the name is read: the cost of any stage file.
 void BM_CheckHugeName(benchmark::State& state) {
-    runOnHugeName(state, checkStages, false, 1);
+    runOnHugeName(
+        state,
+        [](auto& paths, auto& out, auto& err) { return checkStages(paths, false, out, err); }, 1);
 }
 BENCHMARK(BM_CheckHugeName)->Unit(benchmark::kMillisecond);
 
+void runInfoOnHugeName(benchmark::State& state, const InfoOptions& options) {
+    runOnHugeName(
+        state,
+        [&](auto& paths, auto& out, auto& err) { return showStageInfo(paths, options, out, err); },
+        0);
+}
+
 // The first 1,000 characters only.
 void BM_InfoHugeName(benchmark::State& state) {
-    runOnHugeName(state, showStageInfo, false, 0);
+    runInfoOnHugeName(state, {});
 }
 BENCHMARK(BM_InfoHugeName)->Unit(benchmark::kMillisecond);
 
-// Every byte, 500 MB of JSON: the name is read once and held once.
+// The first 2,001 bytes.
 void BM_InfoJsonHugeName(benchmark::State& state) {
-    runOnHugeName(state, showStageInfo, true, 0);
+    runInfoOnHugeName(state, {true, false});
 }
-BENCHMARK(BM_InfoJsonHugeName)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InfoJsonHugeName)->Unit(benchmark::kMillisecond);
+
+// Every byte, 500 MB of JSON, streamed from the file a megabyte at a time.
+void BM_InfoJsonWholeHugeName(benchmark::State& state) {
+    runInfoOnHugeName(state, {true, true});
+}
+BENCHMARK(BM_InfoJsonWholeHugeName)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The thumbnail a file manager asks for: the cells only, none of the name.
 void BM_ThumbnailHugeName(benchmark::State& state) {

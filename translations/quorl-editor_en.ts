@@ -73,6 +73,41 @@
         <source>このフォルダには新しいファイルを作れないので、長い作者の名前のステージは、読み込んだファイルそのものには保存できません。別のフォルダに保存するか、名前の末尾の「…」を消して、見えている名前だけを保存してください。</source>
         <translation>This folder takes no new file, so a stage with a long author name cannot be saved over the very file it was loaded from. Save it in another folder, or delete the &quot;…&quot; at the end of the name to save only the name shown.</translation>
     </message>
+    <message>
+        <source>作者の名前の続きを読むファイルが、読み込んだ後で変わりました。名前の末尾の「…」を消すと、見えている名前だけを保存できます。</source>
+        <translation>The file that the rest of the author name is read from has changed since it was loaded. Delete the &quot;…&quot; at the end of the name to save only the name that is shown.</translation>
+    </message>
+    <message>
+        <source>%1 は、自分だけのフォルダではありません</source>
+        <translation>%1 is not a folder of your own alone</translation>
+    </message>
+    <message>
+        <source>作者の名前が長すぎて、面ファイルの長さの欄に入りません</source>
+        <translation>The author name is too long for the stage file&apos;s length field</translation>
+    </message>
+    <message>
+        <source>復元用のコピーの欄が長すぎて、長さの欄に入りません</source>
+        <translation>A field of the recovery copy is too long for its length field</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::Palette</name>
+    <message>
+        <source>入り口</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>通常壁</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>出口壁</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>カギ壁</source>
+        <translation>Key</translation>
+    </message>
 </context>
 <context>
     <name>quorl::Placement</name>

@@ -45,6 +45,12 @@ std::string absolutePath(const QString& file) {
 int rememberFolder(const QString& given) {
     std::string folder;
     if (!given.isEmpty()) {
+        // The editor starts from any folder, where a relative one would name another.
+        if (QDir::isRelativePath(given)) {
+            say(given + QStringLiteral(": not an absolute path; give the game folder's whole "
+                                       "path; nothing remembered"));
+            return 2;
+        }
         const QFileInfo info(given);
         if (!info.isDir()) {
             say(given + QStringLiteral(": not a folder; nothing remembered"));

@@ -71,7 +71,7 @@ int makeSheet(const std::vector<std::string>& paths, const std::string& output,
     try {
         writePictureFile(sheet.image(), output, "PNG");
     } catch (const IoError& error) {
-        reportFailure(err, output, error.what());
+        reportFailure(err, output, error.english());
         return kExitFailed;
     }
     return unreadable > 0 ? kExitFailed : kExitAllHold;

@@ -86,8 +86,8 @@ TEST_F(Sheet, EachStageStandsInItsGridPlaceWithItsNameAndItsMarks) {
         const std::string output = mFolder.path() + "/sheet.png";
         const CommandOutput run = make(row.options, output);
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "quorl-stage: " + mFolder.path() +
-                               "/b/d.LVX: ファイルの末尾以降を読み込みました\n");
+        EXPECT_EQ(run.err,
+                  "quorl-stage: " + mFolder.path() + "/b/d.LVX: read past the end of the file\n");
 
         const QImage sheet = QImage(QString::fromStdString(output));
         ASSERT_EQ(sheet.size(), row.sheetSize);

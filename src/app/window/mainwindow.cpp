@@ -14,6 +14,7 @@
 #include "app/coretext.h"
 #include "app/widgets/captionfit.h"
 #include "app/window/fileerror.h"
+#include "app/window/windowpalette.h"
 #include "app/window/windowplacement.h"
 #include "edit/commandbuttons.h"
 #include "edit/historysteps.h"
@@ -37,8 +38,9 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
       mProgramFolder(programFolder),
       mNamedGameFolder(gameFolder),
       mArt(TileArt::sharedForScreen()),
+      mPalette(paletteInTheWindowsLanguage(mArt)),
       mMap(mArt),
-      mSelectedImage(kPaletteTileSize, kPaletteTileSize, mArt.palette.format()),
+      mSelectedImage(kPaletteTileSize, kPaletteTileSize, mPalette.format()),
       mPictures(mMap, [this] { Vmap->repaint(); }),
       mBlocks(mState, mPictures, *this),
       mMouse(mState, *this, mBlocks) {
@@ -51,7 +53,7 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
     createGameDialogs();
     Vmap->setImage(&mMap.image());
     Vmap->outlineCellUnderPointer(kTileSize);
-    Chip->setImage(&mArt.palette);
+    Chip->setImage(&mPalette);
     PB->setImage(&mArt.strip);
     SelectedView->setImage(&mSelectedImage);
     connectHandlers();
@@ -209,7 +211,7 @@ void TMEdit::showCurrentPart() {
     const int row = mState.part.row();
     if (hasOwnTile(column, row)) {
         const PixelRect tile = paletteTileRect(column, row);
-        copyPixels(mArt.palette, tile.left, tile.top, mSelectedImage, 0, 0, kPaletteTileSize,
+        copyPixels(mPalette, tile.left, tile.top, mSelectedImage, 0, 0, kPaletteTileSize,
                    kPaletteTileSize);
         Chip->setFrame(QRect(tile.left, tile.top, kPaletteTileSize, kPaletteTileSize));
     } else {

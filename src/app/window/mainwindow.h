@@ -236,6 +236,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     ProcessStarter* mStarter = &mDetachedStarter;
     EditorState mState;
     const TileArt& mArt;
+    const QImage mPalette;  // in the window's language
     MapView mMap;
     QImage mSelectedImage;
     MapBlockPictures mPictures;

@@ -221,7 +221,11 @@ TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBesi
     const std::string prefix = root + "prefix";
     const std::string installed = prefix + "/drive_c/Program Files/Quorl/";
     const std::string emptyPrefix = root + "empty-prefix";
-    for (const std::string& folder : {beside, installed}) plantPlayableGame(folder);
+    const std::string sharedPrefix = root + "shared-prefix";
+    for (const std::string& folder : {beside, installed, sharedPrefix + "/drive_c/Quorl/"}) {
+        plantPlayableGame(folder);
+    }
+    ::chmod(sharedPrefix.c_str(), 0777);  // what another user may change is not the user's game
     for (const std::string& folder : {bare, named}) std::filesystem::create_directory(folder);
     const std::string found = "ゲームを Wine の中で見つけました：" + installed;
     struct Row {
@@ -246,6 +250,8 @@ TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBesi
         {"a folder named, though empty: none looked for", named, bare, prefix, "", false,
          gameMissingText(named)},
         {"nothing installed: still missing", "", bare, emptyPrefix, "", false,
+         gameMissingText(bare)},
+        {"a prefix others may write: not looked in", "", bare, sharedPrefix, "", false,
          gameMissingText(bare)},
     };
     for (const Row& row : rows) {

@@ -15,6 +15,7 @@
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -671,6 +672,23 @@ TEST(GameFolderSetting, IsRememberedAcrossStartsUntilForgotten) {
                       environment);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(nextStart(), std::pair(game, true));
+
+    // A relative folder would name another from each folder the editor starts in.
+    run =
+        startEditor({"--game-folder", "game"}, environment, QString::fromStdString(scratch.path()));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "quorl-editor: game: not an absolute path; give the game folder's whole "
+              "path; nothing remembered\n");
+    EXPECT_EQ(nextStart(), std::pair(game, true));
+    EXPECT_FALSE(rememberGameFolder("game/"));
+    EXPECT_EQ(nextStart(), std::pair(game, true));
+    {
+        QSettings settings(QString::fromStdString(config + "/quorl-editor/quorl-editor.conf"),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("game/folder"), QStringLiteral("game/"));
+    }
+    EXPECT_EQ(rememberedGameFolder(), "");
 
     run = startEditor({"--game-folder", ""}, environment);
     EXPECT_EQ(run.status, 0);
