@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -121,24 +122,31 @@ class OpenFromOutsideTest : public ::testing::Test {
 };
 
 // The test process plays the running editor: it holds the lock in a runtime folder of its own and
-// listens beside it, as main() does.
+// listens beside it, as main() does. The folder is where Qt makes one when a start is given none,
+// in a temporary folder of the test's own, so that a start given none finds it too.
 class HandoverTest : public OpenFromOutsideTest {
   protected:
     HandoverTest() {
-        std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        lock = SingleInstanceLock::tryAcquire(runtime);
         EXPECT_TRUE(lock.lock.has_value());
-        EXPECT_EQ(server.listen(handoverSocketPath(runtime.path())), QString());
+        EXPECT_EQ(server.listen(handoverSocketPath(runtime)), QString());
     }
 
-    ProgramRun secondStart(const QStringList& arguments, const QString& workingFolder = {}) {
+    ProgramRun secondStart(const QStringList& arguments, const QString& workingFolder = {},
+                           const QString& runtimeFolder = {}) {
         return startEditor(
             arguments,
-            {{QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.path())}},
+            {{QStringLiteral("XDG_RUNTIME_DIR"),
+              runtimeFolder.isEmpty() ? QString::fromStdString(runtime) : runtimeFolder},
+             {QStringLiteral("TMPDIR"), QString::fromStdString(temporary.path())}},
             workingFolder);
     }
 
-    ScratchFolder runtime{"mainwindowopen_runtime"};
-    InstanceLockAttempt lock = SingleInstanceLock::tryAcquire(runtime.path());
+    ScratchFolder temporary{"mainwindowopen_temporary"};
+    const std::string runtime = temporary.path() + "/runtime-" + ::getpwuid(::geteuid())->pw_name;
+    InstanceLockAttempt lock;
     HandoverServer server{
         [this](const HandoverRequest& request) { return window.takeHandover(request); },
         [this](const HandoverRequest& request, bool confirmed) {
@@ -170,10 +178,22 @@ TEST_F(HandoverTest, ASecondStartWithAFileHasTheRunningEditorOpenItAndEnds) {
     EXPECT_TRUE(dialogs.questions.empty());
 }
 
+// A relative runtime folder names another folder from each working folder, so a start that took it
+// would find no editor there and start a second one: it is ignored, as though none was given.
+TEST_F(HandoverTest, ARelativeRuntimeFolderIsIgnoredAndTheStartHandsOver) {
+    const std::string elsewhere = temporary.path() + "/elsewhere";
+    std::filesystem::create_directories(elsewhere + "/run");
+    std::filesystem::permissions(elsewhere + "/run", std::filesystem::perms::owner_all);
+    const ProgramRun run =
+        secondStart({stagePath("a.LVX")}, QString::fromStdString(elsewhere), QStringLiteral("run"));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(waitForFile("a.LVX"));
+}
+
 // Only this user may connect; and a listener started again where a socket is left, as after an
 // editor that ended, takes its place and is heard.
 TEST_F(HandoverTest, TheSocketIsTheUsersAloneAndReplacesOneLeftThere) {
-    const std::string socket = handoverSocketPath(runtime.path());
+    const std::string socket = handoverSocketPath(runtime);
     struct Row {
         const char* name;
         bool listenAgain;
@@ -294,7 +314,7 @@ TEST_F(HandoverTest, WhileTheCloseAsksAFileIsRefusedWhateverTheAnswer) {
 TEST_F(HandoverTest, AFileTheSecondStartGaveUpOnIsNotOpenedLater) {
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.path()));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime));
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(QUORL_EDITOR), {stagePath("b.LVX")});
     ASSERT_TRUE(second.waitForFinished(10000));  // no event loop meanwhile: the editor is stuck
@@ -332,7 +352,7 @@ TEST_F(HandoverTest, TheEditorEndsEachConversationOnceItIsOver) {
                            Row{"a file, confirmed", stagePath("b.LVX").toStdString()}}) {
         SCOPED_TRACE(row.name);
         QLocalSocket second;
-        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
         ASSERT_TRUE(second.waitForConnected(5000));
         second.write(QByteArray::fromStdString(encodeRequest({row.file, handoverClock() + 10000})));
         ASSERT_TRUE(QTest::qWaitFor([&] { return second.canReadLine(); }, 5000));
@@ -348,7 +368,7 @@ TEST_F(HandoverTest, TheEditorEndsEachConversationOnceItIsOver) {
 // while it keeps root's access to files) is turned away unheard.
 TEST_F(HandoverTest, AnotherUsersConnectionIsTurnedAwayUnheard) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as another user";
-    const std::string socket = handoverSocketPath(runtime.path());
+    const std::string socket = handoverSocketPath(runtime);
     struct Row {
         const char* name;
         uid_t as;
@@ -395,7 +415,7 @@ TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
          {Row{"gone without a word", false, "Default.LVX"}, Row{"confirmed", true, "b.LVX"}}) {
         SCOPED_TRACE(row.name);
         QLocalSocket second;
-        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
         ASSERT_TRUE(second.waitForConnected(5000));
         const HandoverRequest request{stagePath("b.LVX").toStdString(), handoverClock() + 10000};
         second.write(QByteArray::fromStdString(encodeRequest(request)));
@@ -428,7 +448,7 @@ TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn
         std::vector<std::unique_ptr<QLocalSocket>> sockets;
         for (int i = 0; i < 3 * HandoverServer::kMostConnections; ++i) {
             auto socket = std::make_unique<QLocalSocket>();
-            socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+            socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
             EXPECT_TRUE(socket->waitForConnected(5000));
             socket->write(request.data(), qint64(request.size()));
             socket->flush();
@@ -489,7 +509,7 @@ TEST_F(HandoverTest, AListenerClosedByTheSystemListensAgain) {
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &scarce), 0);
     for (int i = 0; i < 12; ++i) {
         auto socket = std::make_unique<QLocalSocket>();
-        socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+        socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
         socket->waitForConnected(200);
         QCoreApplication::processEvents();
         flood.push_back(std::move(socket));
