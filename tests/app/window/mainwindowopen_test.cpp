@@ -310,12 +310,14 @@ TEST_F(HandoverTest, WhileTheCloseAsksAFileIsRefusedWhateverTheAnswer) {
 }
 
 // The running editor stuck past the second start's patience: the second start says the file was
-// not opened, so the editor must not open it once it reads the request.
+// not opened, so the editor must not open it once it reads the request, nor come to the front.
 TEST_F(HandoverTest, AFileTheSecondStartGaveUpOnIsNotOpenedLater) {
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime));
     second.setProcessEnvironment(env);
+    window.show();
+    window.showMinimized();
     second.start(QStringLiteral(QUORL_EDITOR), {stagePath("b.LVX")});
     ASSERT_TRUE(second.waitForFinished(10000));  // no event loop meanwhile: the editor is stuck
     EXPECT_EQ(second.exitCode(), 1);
@@ -324,6 +326,7 @@ TEST_F(HandoverTest, AFileTheSecondStartGaveUpOnIsNotOpenedLater) {
                   " was not opened\n");
     QTest::qWait(300);
     EXPECT_EQ(window.state().fileName, "Default.LVX");
+    EXPECT_TRUE(window.isMinimized());  // nor does the window come to the front for it
 }
 
 // A file whose open keeps the window busy past the second start's patience (a question, a slow
@@ -408,11 +411,16 @@ TEST_F(HandoverTest, AnotherUsersConnectionIsTurnedAwayUnheard) {
 TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
     struct Row {
         const char* name;
-        bool confirms;
+        std::string confirmation;  // what the second start sends after the answer
         std::string fileName;
     };
-    for (const Row& row :
-         {Row{"gone without a word", false, "Default.LVX"}, Row{"confirmed", true, "b.LVX"}}) {
+    const Row rows[] = {
+        {"gone without a word", "", "Default.LVX"},
+        {"a garbled confirmation", "openinG\n", "Default.LVX"},
+        {"more after the confirmation", encodeConfirmation() + "x", "Default.LVX"},
+        {"confirmed", encodeConfirmation(), "b.LVX"},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QLocalSocket second;
         second.connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
@@ -429,10 +437,10 @@ TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
         EXPECT_EQ(reply, encodeReply({}));
         settle();
         EXPECT_EQ(window.state().fileName, "Default.LVX");  // not before the confirmation
-        if (row.confirms) second.write(QByteArray::fromStdString(encodeConfirmation()));
+        second.write(QByteArray::fromStdString(row.confirmation));
         second.flush();
         second.disconnectFromServer();
-        if (row.confirms) {
+        if (row.fileName != "Default.LVX") {
             ASSERT_TRUE(waitForFile(row.fileName));
         }
         settle();
