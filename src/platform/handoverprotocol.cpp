@@ -12,7 +12,9 @@ constexpr std::string_view kFront = "quorl-editor front\n";
 constexpr std::string_view kOpen = "quorl-editor open ";
 constexpr std::string_view kTaken = "taken\n";
 constexpr std::string_view kRefused = "refused ";
+constexpr std::string_view kBusy = "busy\n";
 constexpr std::string_view kConfirmation = "opening\n";
+constexpr std::string_view kAcknowledgement = "opens\n";
 constexpr std::size_t kLongestHeader = 64;
 constexpr std::size_t kLongestPath = 1 << 16;
 constexpr std::size_t kLongestReply = 4096;
@@ -23,6 +25,12 @@ constexpr long long kReplyMargin = 100;
 bool readNumber(std::string_view digits, auto& number) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
+}
+
+// A message that is one fixed word.
+Received decodeWord(std::string_view bytes, std::string_view word) {
+    if (bytes == word) return Received::Whole;
+    return word.starts_with(bytes) ? Received::Partial : Received::Garbage;
 }
 
 // The header line with its line feed, or empty while it has not all arrived.
@@ -70,7 +78,8 @@ std::string encodeRequest(const HandoverRequest& request) {
 }
 
 std::string encodeReply(const HandoverReply& reply) {
-    if (reply.taken) return std::string(kTaken);
+    if (reply.answer == HandoverReply::Answer::Taken) return std::string(kTaken);
+    if (reply.answer == HandoverReply::Answer::Busy) return std::string(kBusy);
     std::string message = reply.message.substr(0, kLongestReply - kRefused.size() - 1);
     for (char& c : message) {
         if (c == '\n') c = ' ';
@@ -82,9 +91,16 @@ std::string encodeConfirmation() {
     return std::string(kConfirmation);
 }
 
+std::string encodeAcknowledgement() {
+    return std::string(kAcknowledgement);
+}
+
 Received decodeConfirmation(std::string_view bytes) {
-    if (bytes == kConfirmation) return Received::Whole;
-    return kConfirmation.starts_with(bytes) ? Received::Partial : Received::Garbage;
+    return decodeWord(bytes, kConfirmation);
+}
+
+Received decodeAcknowledgement(std::string_view bytes) {
+    return decodeWord(bytes, kAcknowledgement);
 }
 
 Received decodeRequest(std::string_view bytes, HandoverRequest& request) {
@@ -106,12 +122,12 @@ Received decodeReply(std::string_view bytes, HandoverReply& reply) {
     const std::string_view line = headerLine(bytes);
     if (line.empty()) return bytes.size() < kLongestReply ? Received::Partial : Received::Garbage;
     if (line.size() != bytes.size()) return Received::Garbage;
-    if (line == kTaken) {
-        reply = {true, {}};
+    if (line == kTaken || line == kBusy) {
+        reply = {line == kTaken ? HandoverReply::Answer::Taken : HandoverReply::Answer::Busy, {}};
         return Received::Whole;
     }
     if (line.starts_with(kRefused)) {
-        reply = {false,
+        reply = {HandoverReply::Answer::Refused,
                  std::string(line.substr(kRefused.size(), line.size() - kRefused.size() - 1))};
         return Received::Whole;
     }

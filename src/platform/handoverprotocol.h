@@ -18,8 +18,8 @@ struct HandoverRequest {
     bool operator==(const HandoverRequest&) const = default;
 };
 
-// How long a second start waits for the running editor, and so how long the editor gives one
-// request before it drops the connection.
+// How long a second start waits for the running editor, and so what the editor gives one
+// conversation (handoverserver.h) before it drops the connection.
 constexpr std::chrono::milliseconds kHandoverPatience{800};
 
 // Milliseconds on the system's monotonic clock, which both processes of the machine share.
@@ -28,9 +28,11 @@ long long handoverClock();
 // Whether a file's request came too late to be answered before the second start gives up.
 bool arrivedTooLate(const HandoverRequest& request, long long now);
 
-// The running editor's answer: taken, or refused with a sentence for the second start to show.
+// The running editor's answer: taken; refused, with a sentence for the second start to show; or
+// busy with as many second starts as it hears at once, so that this one asks again shortly.
 struct HandoverReply {
-    bool taken = true;
+    enum class Answer { Taken, Refused, Busy };
+    Answer answer = Answer::Taken;
     std::string message;
 
     bool operator==(const HandoverReply&) const = default;
@@ -39,8 +41,10 @@ struct HandoverReply {
 std::string encodeRequest(const HandoverRequest& request);
 std::string encodeReply(const HandoverReply& reply);
 // The second start's word that a file's taken reply reached it, so that it has told the user the
-// file opens; the running editor opens it only then.
+// file opens; the running editor opens it only then, and says so in its acknowledgement, which
+// tells the second start that the editor did not drop the conversation unread.
 std::string encodeConfirmation();
+std::string encodeAcknowledgement();
 
 // What the bytes received so far hold: not all of a message yet, one whole message, or
 // something that is no message of the editor's.
@@ -48,5 +52,6 @@ enum class Received { Partial, Whole, Garbage };
 Received decodeRequest(std::string_view bytes, HandoverRequest& request);
 Received decodeReply(std::string_view bytes, HandoverReply& reply);
 Received decodeConfirmation(std::string_view bytes);
+Received decodeAcknowledgement(std::string_view bytes);
 
 }  // namespace quorl

@@ -22,8 +22,12 @@ class HandoverServer : public QObject {
     HandoverServer(Handler handler, Settled settled, QObject* parent = nullptr);
     ~HandoverServer() override;
 
-    // At most this many second starts are heard at once; more are turned away at once. Each is
-    // dropped once kHandoverPatience has passed, when its second start has given up anyway.
+    // At most this many second starts are heard at once; more are told at once that the editor
+    // is busy, and try again. A second start sends its request as soon as it is connected: one
+    // whose request has not come whole in half of kHandoverPatience is dropped, so that idle
+    // connections cannot keep the others out. A file taken waits a whole patience more for its
+    // confirmation, which is read whenever it came in that time, however late the editor gets to
+    // it: the second start has told the user that the file opens.
     static constexpr int kMostConnections = 16;
 
     // Listens at socketPath, readable and writable by this user only. Only the holder of the
@@ -33,8 +37,13 @@ class HandoverServer : public QObject {
     QString listen(const std::string& socketPath);
 
   private:
+    struct Conversation;
     void takeConnection(LocalConnection* socket);
     void serve(LocalConnection* socket);
+    void hear(LocalConnection* socket, Conversation& conversation);
+    void hearRequest(LocalConnection* socket, Conversation& conversation);
+    void hearConfirmation(LocalConnection* socket, Conversation& conversation);
+    void settle(Conversation& conversation, bool confirmed);
     void connectionEnded();
 
     Handler mHandler;

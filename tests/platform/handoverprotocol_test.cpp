@@ -25,16 +25,23 @@ TEST(HandoverProtocol, RequestsAndRepliesComeBackAsSentHoweverTheBytesArrive) {
         ASSERT_EQ(decodeRequest(bytes, got), Received::Whole);
         EXPECT_EQ(got, sent);
     }
-    for (const HandoverReply& sent : {HandoverReply{}, HandoverReply{false, "busy: a.LVX waits"}}) {
+    using Answer = HandoverReply::Answer;
+    const std::vector<HandoverReply> replies = {
+        {},
+        {Answer::Refused, "a dialog is open: a.LVX waits"},
+        {Answer::Busy, {}},
+    };
+    for (const HandoverReply& sent : replies) {
         const std::string bytes = encodeReply(sent);
-        HandoverReply got{false, "stale"};
+        SCOPED_TRACE(bytes);
+        HandoverReply got{Answer::Refused, "stale"};
         EXPECT_EQ(decodeReply(bytes.substr(0, bytes.size() - 1), got), Received::Partial);
         ASSERT_EQ(decodeReply(bytes, got), Received::Whole);
         EXPECT_EQ(got, sent);
     }
     // The reply is one line, so a message cannot end it early.
     HandoverReply got;
-    ASSERT_EQ(decodeReply(encodeReply({false, "one\ntwo"}), got), Received::Whole);
+    ASSERT_EQ(decodeReply(encodeReply({Answer::Refused, "one\ntwo"}), got), Received::Whole);
     EXPECT_EQ(got.message, "one two");
 }
 
@@ -66,23 +73,37 @@ TEST(HandoverProtocol, AnythingElseIsGarbage) {
     EXPECT_EQ(decodeReply("ok\n", reply), Received::Garbage);
 }
 
-TEST(HandoverProtocol, TheConfirmationIsAcceptedWholeAndNothingElse) {
-    const std::string confirmation = encodeConfirmation();
-    for (std::size_t cut = 0; cut < confirmation.size(); ++cut) {
-        EXPECT_EQ(decodeConfirmation(confirmation.substr(0, cut)), Received::Partial) << cut;
-    }
-    EXPECT_EQ(decodeConfirmation(confirmation), Received::Whole);
-    const struct {
+// The second start's confirmation and the editor's acknowledgement of it, each one fixed word.
+TEST(HandoverProtocol, TheConfirmationAndItsAcknowledgementAreAcceptedWholeAndNothingElse) {
+    struct Word {
         const char* name;
         std::string bytes;
-    } rows[] = {
-        {"more after it", confirmation + "x"},
-        {"another word", "taken\n"},
-        {"its start changed", "x" + confirmation.substr(1)},
+        Received (*decode)(std::string_view);
+        std::string other;  // the other word, garbage here
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(decodeConfirmation(row.bytes), Received::Garbage);
+    const Word words[] = {
+        {"confirmation", encodeConfirmation(), decodeConfirmation, encodeAcknowledgement()},
+        {"acknowledgement", encodeAcknowledgement(), decodeAcknowledgement, encodeConfirmation()},
+    };
+    for (const Word& word : words) {
+        SCOPED_TRACE(word.name);
+        for (std::size_t cut = 0; cut < word.bytes.size(); ++cut) {
+            EXPECT_EQ(word.decode(word.bytes.substr(0, cut)), Received::Partial) << cut;
+        }
+        EXPECT_EQ(word.decode(word.bytes), Received::Whole);
+        const struct {
+            const char* name;
+            std::string bytes;
+        } rows[] = {
+            {"more after it", word.bytes + "x"},
+            {"another word", "taken\n"},
+            {"the other word", word.other},
+            {"its start changed", "x" + word.bytes.substr(1)},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(word.decode(row.bytes), Received::Garbage);
+        }
     }
 }
 

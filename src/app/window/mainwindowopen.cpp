@@ -52,7 +52,8 @@ void TMEdit::openWaitingStage() {
 
 HandoverReply TMEdit::takeHandover(const HandoverRequest& request) {
     if (request.file && mClosing) {
-        return {false, "the running editor is closing; " + *request.file + " was not opened"};
+        return {HandoverReply::Answer::Refused,
+                "the running editor is closing; " + *request.file + " was not opened"};
     }
     bringToFront();
     if (!request.file) return {};
@@ -60,9 +61,10 @@ HandoverReply TMEdit::takeHandover(const HandoverRequest& request) {
     // answer: one that gave up meanwhile has told the user it was not opened.
     const QString path = QString::fromStdString(*request.file);
     if (queueStage(path, false)) return {};
-    return {false, "the running editor has a dialog open and opens " +
-                       mWaitingStages.front().path.toStdString() + " when it closes; " +
-                       request.file.value() + " was not opened"};
+    return {HandoverReply::Answer::Refused, "the running editor has a dialog open and opens " +
+                                                mWaitingStages.front().path.toStdString() +
+                                                " when it closes; " + request.file.value() +
+                                                " was not opened"};
 }
 
 void TMEdit::settleHandover(const HandoverRequest& request, bool confirmed) {

@@ -18,11 +18,13 @@
 #include <QProcess>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "../../support/qtprinters.h"
 #include "../../support/scopedenv.h"
@@ -74,15 +76,18 @@ struct ProgramRun {
 };
 
 // The real program, started as a user starts it, with the test's runtime and settings folders.
-ProgramRun startEditor(const QStringList& arguments, const std::map<QString, QString>& environment,
-                       const QString& workingFolder = {}) {
-    QProcess process;
+void launchEditor(QProcess& process, const QStringList& arguments,
+                  const std::map<QString, QString>& environment,
+                  const QString& workingFolder = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : environment) env.insert(name, value);
     process.setProcessEnvironment(env);
     if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(QUORL_EDITOR), arguments);
-    // The event loop runs meanwhile: this process is the running editor the start talks to.
+}
+
+// How a launched start ended, once it has; the event loop runs meanwhile.
+ProgramRun endOf(QProcess& process) {
     const bool ended =
         QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000);
     if (!ended) {
@@ -93,6 +98,14 @@ ProgramRun startEditor(const QStringList& arguments, const std::map<QString, QSt
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The event loop runs meanwhile: this process may be the running editor the start talks to.
+ProgramRun startEditor(const QStringList& arguments, const std::map<QString, QString>& environment,
+                       const QString& workingFolder = {}) {
+    QProcess process;
+    launchEditor(process, arguments, environment, workingFolder);
+    return endOf(process);
 }
 
 class OpenFromOutsideTest : public ::testing::Test {
@@ -134,14 +147,14 @@ class HandoverTest : public OpenFromOutsideTest {
         EXPECT_EQ(server.listen(handoverSocketPath(runtime)), QString());
     }
 
+    std::map<QString, QString> secondStartEnvironment(const QString& runtimeFolder = {}) const {
+        return {{QStringLiteral("XDG_RUNTIME_DIR"),
+                 runtimeFolder.isEmpty() ? QString::fromStdString(runtime) : runtimeFolder},
+                {QStringLiteral("TMPDIR"), QString::fromStdString(temporary.path())}};
+    }
     ProgramRun secondStart(const QStringList& arguments, const QString& workingFolder = {},
                            const QString& runtimeFolder = {}) {
-        return startEditor(
-            arguments,
-            {{QStringLiteral("XDG_RUNTIME_DIR"),
-              runtimeFolder.isEmpty() ? QString::fromStdString(runtime) : runtimeFolder},
-             {QStringLiteral("TMPDIR"), QString::fromStdString(temporary.path())}},
-            workingFolder);
+        return startEditor(arguments, secondStartEnvironment(runtimeFolder), workingFolder);
     }
 
     ScratchFolder temporary{"mainwindowopen_temporary"};
@@ -150,8 +163,10 @@ class HandoverTest : public OpenFromOutsideTest {
     HandoverServer server{
         [this](const HandoverRequest& request) { return window.takeHandover(request); },
         [this](const HandoverRequest& request, bool confirmed) {
+            if (confirmed) confirmedFiles.push_back(request.file.value_or(""));
             window.settleHandover(request, confirmed);
         }};
+    std::vector<std::string> confirmedFiles;  // whose second starts confirmed, in turn
 };
 
 TEST_F(HandoverTest, ASecondStartWithAFileHasTheRunningEditorOpenItAndEnds) {
@@ -448,9 +463,31 @@ TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
     }
 }
 
+// The editor stalls between its answer and reading the confirmation, and the confirmation comes
+// in that time, so that the editor's wait for it runs out before it is seen: the second start has
+// told the user the file opens, so it is read all the same, and the file opens.
+TEST_F(HandoverTest, AConfirmationThatCameAsTheWaitRanOutStillOpensTheFile) {
+    QLocalSocket second;
+    second.connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
+    ASSERT_TRUE(second.waitForConnected(5000));
+    const HandoverRequest request{stagePath("b.LVX").toStdString(), handoverClock() + 10000};
+    second.write(QByteArray::fromStdString(encodeRequest(request)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.canReadLine(); }, 5000));
+    EXPECT_EQ(second.readAll().toStdString(), encodeReply({}));
+    // Due before the editor's wait runs out, and so handled just before it once both are due.
+    QTimer::singleShot(kHandoverPatience * 3 / 4, Qt::PreciseTimer, &second, [&] {
+        second.write(QByteArray::fromStdString(encodeConfirmation()));
+        second.flush();
+    });
+    QThread::msleep(static_cast<unsigned long>((kHandoverPatience * 5 / 4).count()));
+    ASSERT_TRUE(waitForFile("b.LVX"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.canReadLine(); }, 5000));
+    EXPECT_EQ(second.readAll().toStdString(), encodeAcknowledgement());
+}
+
 // Connections of the same user that flood the editor: no more than a few are heard at once, the
-// rest turned away; one that sends part of a request and stops is dropped once its second start
-// would have given up; a hand-over after them goes through.
+// rest told that the editor is busy; one that sends part of a request and stops is dropped well
+// before its second start would give up; a hand-over after them goes through.
 TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn) {
     const auto flood = [&](const std::string& request) {
         std::vector<std::unique_ptr<QLocalSocket>> sockets;
@@ -482,13 +519,16 @@ TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn
         flood(encodeRequest({stagePath("a.LVX").toStdString(), handoverClock() + 60000}));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return count(heard, [](QLocalSocket& s) {
-                       return s.bytesAvailable() > 0 || s.state() != QLocalSocket::ConnectedState;
-                   }) == long(heard.size());
+            return count(heard, [](QLocalSocket& s) { return s.canReadLine(); }) ==
+                   long(heard.size());
         },
         5000));
-    EXPECT_EQ(count(heard, [](QLocalSocket& s) { return s.bytesAvailable() > 0; }),
-              HandoverServer::kMostConnections);
+    const auto answered = [&](const HandoverReply& reply) {
+        const QByteArray line = QByteArray::fromStdString(encodeReply(reply));
+        return count(heard, [&](QLocalSocket& s) { return s.peek(64) == line; });
+    };
+    EXPECT_EQ(answered({}), HandoverServer::kMostConnections);
+    EXPECT_EQ(answered({HandoverReply::Answer::Busy, {}}), 2 * HandoverServer::kMostConnections);
     // Held for the confirmation only until their second starts would have given up.
     ASSERT_TRUE(allDropped(heard));
 
@@ -500,6 +540,61 @@ TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(waitForFile("b.LVX"));
+}
+
+// A file manager starts one editor for each file selected: a burst of second starts, more than
+// the editor hears at once. Each is served in turn, or says truly why not; none goes unanswered.
+TEST_F(HandoverTest, ABurstOfSecondStartsIsServedAndEachSaysWhatBecameOfItsFile) {
+    constexpr int kStarts = 40;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < kStarts; ++i) {
+        const std::string name = "burst" + std::to_string(i) + ".LVX";
+        writeStage(stageFolder + name, std::uint8_t(i));
+        starts.push_back(std::make_unique<QProcess>());
+        launchEditor(*starts.back(), {stagePath(name)}, secondStartEnvironment());
+    }
+    std::vector<std::string> told;  // the files whose second starts said they open
+    for (int i = 0; i < kStarts; ++i) {
+        const std::string path = stageFolder + "burst" + std::to_string(i) + ".LVX";
+        SCOPED_TRACE(path);
+        const ProgramRun run = endOf(*starts[std::size_t(i)]);
+        if (run.status == 0) {
+            EXPECT_EQ(run.err, "");
+            told.push_back(path);
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err.toStdString(),
+                      "quorl-editor: the running editor is busy with other "
+                      "starts; " +
+                          path + " was not opened\n");
+        }
+    }
+    ASSERT_FALSE(told.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmedFiles.size() == told.size(); }, 5000));
+    EXPECT_EQ(std::set(confirmedFiles.begin(), confirmedFiles.end()),
+              std::set(told.begin(), told.end()));
+    // Each opens in turn; the last confirmed is the one the window shows in the end.
+    const std::string last = confirmedFiles.back().substr(stageFolder.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.state().fileName == last; }, 10000));
+}
+
+// Connections of the same user that send nothing hold places among the few heard at once only
+// briefly, as no second start does: second starts after them are served.
+TEST_F(HandoverTest, IdleConnectionsDoNotKeepSecondStartsOut) {
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
+        ASSERT_TRUE(idle.back()->waitForConnected(5000));
+    }
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const std::string name = i % 2 == 0 ? "a.LVX" : "b.LVX";
+        const ProgramRun run = secondStart({stagePath(name)});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(waitForFile(name));
+    }
 }
 
 // The system's descriptors run out while second starts connect: the listener closes, and listens
