@@ -109,7 +109,7 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
     quorl::HandoverServer handover(
         [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); },
         [&window](const quorl::HandoverRequest& request, bool confirmed) {
-            window.settleHandover(request, confirmed);
+            return window.settleHandover(request, confirmed);
         });
     window.show();
     // Listening waits for the first turn of the event loop, so that it does not hold up the

@@ -40,20 +40,27 @@ Received receiveMessage(LocalClient& socket, const QDeadlineTimer& deadline, Dec
     return Received::Partial;
 }
 
-// After the confirmation: the editor's acknowledgement says it read it. An editor still silent
-// when the wait ends has it on its way and follows it through; one that ended the conversation
-// without acknowledging dropped it unread.
-HandoverOutcome followThrough(LocalClient& socket, const QDeadlineTimer& deadline) {
-    if (!socket.send(encodeConfirmation(), remaining(deadline))) return HandoverOutcome::BrokenOff;
-    switch (receiveMessage(socket, deadline, decodeAcknowledgement)) {
+// After the confirmation the editor's last word says whether the file opens. An editor still
+// silent when the wait ends has the confirmation on its way and follows it through; one that ended
+// the conversation without that word dropped it unread.
+HandoverResult followThrough(LocalClient& socket, const QDeadlineTimer& deadline) {
+    const HandoverResult brokenOff{HandoverOutcome::BrokenOff, {}};
+    if (!socket.send(encodeConfirmation(), remaining(deadline))) return brokenOff;
+    HandoverReply answer;
+    switch (receiveMessage(socket, deadline,
+                           [&](std::string_view bytes) { return decodeReply(bytes, answer); })) {
         case Received::Whole:
-            return HandoverOutcome::Taken;
+            if (answer.answer == HandoverReply::Answer::Taken) return {HandoverOutcome::Taken, {}};
+            if (answer.answer == HandoverReply::Answer::Refused) {
+                return {HandoverOutcome::Refused, answer.message};
+            }
+            return brokenOff;
         case Received::Partial:
-            return socket.ended() ? HandoverOutcome::BrokenOff : HandoverOutcome::Taken;
+            return socket.ended() ? brokenOff : HandoverResult{HandoverOutcome::Taken, {}};
         case Received::Garbage:
-            return HandoverOutcome::BrokenOff;
+            return brokenOff;
     }
-    return HandoverOutcome::BrokenOff;
+    return brokenOff;
 }
 
 }  // namespace
@@ -87,7 +94,7 @@ HandoverResult handOver(const std::string& socketPath, const HandoverRequest& re
             return {HandoverOutcome::Refused, reply.message};
         }
         if (!request.file) return {HandoverOutcome::Taken, {}};
-        return {followThrough(socket, deadline), {}};
+        return followThrough(socket, deadline);
     }
 }
 

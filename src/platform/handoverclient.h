@@ -21,9 +21,9 @@ struct HandoverResult {
 // there yet is tried again until then, and so is an editor busy with other second starts. An
 // editor of another user gets nothing. The request goes with the end of that wait, so that an
 // editor that reads it later leaves the file alone; and the editor opens a file it took only once
-// this side has confirmed the answer reached it. A confirmation sent is followed through however
-// late the editor reads it; an editor that ends the conversation without reading it opens nothing,
-// and this side learns so from the missing acknowledgement.
+// this side has confirmed the answer reached it, and answers that confirmation in turn: refused
+// where it can no longer open the file. A confirmation sent is followed through however late the
+// editor reads it; an editor that ends the conversation without answering it opens nothing.
 HandoverResult handOver(const std::string& socketPath, const HandoverRequest& request,
                         std::chrono::milliseconds patience);
 

@@ -14,7 +14,6 @@ constexpr std::string_view kTaken = "taken\n";
 constexpr std::string_view kRefused = "refused ";
 constexpr std::string_view kBusy = "busy\n";
 constexpr std::string_view kConfirmation = "opening\n";
-constexpr std::string_view kAcknowledgement = "opens\n";
 constexpr std::size_t kLongestHeader = 64;
 constexpr std::size_t kLongestPath = 1 << 16;
 constexpr std::size_t kLongestReply = 4096;
@@ -25,12 +24,6 @@ constexpr long long kReplyMargin = 100;
 bool readNumber(std::string_view digits, auto& number) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
-}
-
-// A message that is one fixed word.
-Received decodeWord(std::string_view bytes, std::string_view word) {
-    if (bytes == word) return Received::Whole;
-    return word.starts_with(bytes) ? Received::Partial : Received::Garbage;
 }
 
 // The header line with its line feed, or empty while it has not all arrived.
@@ -91,16 +84,9 @@ std::string encodeConfirmation() {
     return std::string(kConfirmation);
 }
 
-std::string encodeAcknowledgement() {
-    return std::string(kAcknowledgement);
-}
-
 Received decodeConfirmation(std::string_view bytes) {
-    return decodeWord(bytes, kConfirmation);
-}
-
-Received decodeAcknowledgement(std::string_view bytes) {
-    return decodeWord(bytes, kAcknowledgement);
+    if (bytes == kConfirmation) return Received::Whole;
+    return kConfirmation.starts_with(bytes) ? Received::Partial : Received::Garbage;
 }
 
 Received decodeRequest(std::string_view bytes, HandoverRequest& request) {

@@ -40,11 +40,10 @@ struct HandoverReply {
 
 std::string encodeRequest(const HandoverRequest& request);
 std::string encodeReply(const HandoverReply& reply);
-// The second start's word that a file's taken reply reached it, so that it has told the user the
-// file opens; the running editor opens it only then, and says so in its acknowledgement, which
-// tells the second start that the editor did not drop the conversation unread.
+// The second start's word that a file's taken reply reached it; the running editor opens it only
+// then, and answers once more: taken where it opens, refused where it can no longer. That last
+// word also tells the second start that the editor did not drop the conversation unread.
 std::string encodeConfirmation();
-std::string encodeAcknowledgement();
 
 // What the bytes received so far hold: not all of a message yet, one whole message, or
 // something that is no message of the editor's.
@@ -52,6 +51,5 @@ enum class Received { Partial, Whole, Garbage };
 Received decodeRequest(std::string_view bytes, HandoverRequest& request);
 Received decodeReply(std::string_view bytes, HandoverReply& reply);
 Received decodeConfirmation(std::string_view bytes);
-Received decodeAcknowledgement(std::string_view bytes);
 
 }  // namespace quorl

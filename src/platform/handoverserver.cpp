@@ -84,8 +84,9 @@ void HandoverServer::serve(LocalConnection* socket) {
             [this, socket, conversation] { hear(socket, *conversation); });
 }
 
-void HandoverServer::settle(Conversation& conversation, bool confirmed) {
-    if (conversation.taken) mSettled(*std::exchange(conversation.taken, std::nullopt), confirmed);
+HandoverReply HandoverServer::settle(Conversation& conversation, bool confirmed) {
+    if (!conversation.taken) return {};
+    return mSettled(*std::exchange(conversation.taken, std::nullopt), confirmed);
 }
 
 void HandoverServer::hear(LocalConnection* socket, Conversation& conversation) {
@@ -129,8 +130,9 @@ void HandoverServer::hearConfirmation(LocalConnection* socket, Conversation& con
     const Received confirmation = decodeConfirmation(conversation.received);
     if (confirmation == Received::Partial) return;
     conversation.stage = Conversation::Stage::Over;
-    settle(conversation, confirmation == Received::Whole);
-    if (confirmation == Received::Whole) socket->write(encodeAcknowledgement());
+    const HandoverReply answer = settle(conversation, confirmation == Received::Whole);
+    // The second start waits for this last word to tell the user what became of the file.
+    if (confirmation == Received::Whole) socket->write(encodeReply(answer));
     socket->closeWhenWritten();
 }
 

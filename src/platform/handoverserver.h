@@ -13,12 +13,13 @@ namespace quorl {
 // user and sends back what the handler answers. The handler must answer at once (the second start
 // waits for it), so it may note the request but must not ask the user anything. A file it took is
 // settled later: confirmed once the second start says the answer reached it, and only then to be
-// opened; not confirmed when the second start goes without saying so.
+// opened; not confirmed when the second start goes without saying so. What Settled answers a
+// confirmation goes back to the second start: taken where the file opens, else refused.
 class HandoverServer : public QObject {
     Q_OBJECT
   public:
     using Handler = std::function<HandoverReply(const HandoverRequest&)>;
-    using Settled = std::function<void(const HandoverRequest&, bool confirmed)>;
+    using Settled = std::function<HandoverReply(const HandoverRequest&, bool confirmed)>;
     HandoverServer(Handler handler, Settled settled, QObject* parent = nullptr);
     ~HandoverServer() override;
 
@@ -43,7 +44,7 @@ class HandoverServer : public QObject {
     void hear(LocalConnection* socket, Conversation& conversation);
     void hearRequest(LocalConnection* socket, Conversation& conversation);
     void hearConfirmation(LocalConnection* socket, Conversation& conversation);
-    void settle(Conversation& conversation, bool confirmed);
+    HandoverReply settle(Conversation& conversation, bool confirmed);
     void connectionEnded();
 
     Handler mHandler;

@@ -73,37 +73,23 @@ TEST(HandoverProtocol, AnythingElseIsGarbage) {
     EXPECT_EQ(decodeReply("ok\n", reply), Received::Garbage);
 }
 
-// The second start's confirmation and the editor's acknowledgement of it, each one fixed word.
-TEST(HandoverProtocol, TheConfirmationAndItsAcknowledgementAreAcceptedWholeAndNothingElse) {
-    struct Word {
+TEST(HandoverProtocol, TheConfirmationIsAcceptedWholeAndNothingElse) {
+    const std::string confirmation = encodeConfirmation();
+    for (std::size_t cut = 0; cut < confirmation.size(); ++cut) {
+        EXPECT_EQ(decodeConfirmation(confirmation.substr(0, cut)), Received::Partial) << cut;
+    }
+    EXPECT_EQ(decodeConfirmation(confirmation), Received::Whole);
+    const struct {
         const char* name;
         std::string bytes;
-        Received (*decode)(std::string_view);
-        std::string other;  // the other word, garbage here
+    } rows[] = {
+        {"more after it", confirmation + "x"},
+        {"another word", "taken\n"},
+        {"its start changed", "x" + confirmation.substr(1)},
     };
-    const Word words[] = {
-        {"confirmation", encodeConfirmation(), decodeConfirmation, encodeAcknowledgement()},
-        {"acknowledgement", encodeAcknowledgement(), decodeAcknowledgement, encodeConfirmation()},
-    };
-    for (const Word& word : words) {
-        SCOPED_TRACE(word.name);
-        for (std::size_t cut = 0; cut < word.bytes.size(); ++cut) {
-            EXPECT_EQ(word.decode(word.bytes.substr(0, cut)), Received::Partial) << cut;
-        }
-        EXPECT_EQ(word.decode(word.bytes), Received::Whole);
-        const struct {
-            const char* name;
-            std::string bytes;
-        } rows[] = {
-            {"more after it", word.bytes + "x"},
-            {"another word", "taken\n"},
-            {"the other word", word.other},
-            {"its start changed", "x" + word.bytes.substr(1)},
-        };
-        for (const auto& row : rows) {
-            SCOPED_TRACE(row.name);
-            EXPECT_EQ(word.decode(row.bytes), Received::Garbage);
-        }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(decodeConfirmation(row.bytes), Received::Garbage);
     }
 }
 

@@ -164,7 +164,7 @@ class HandoverTest : public OpenFromOutsideTest {
         [this](const HandoverRequest& request) { return window.takeHandover(request); },
         [this](const HandoverRequest& request, bool confirmed) {
             if (confirmed) confirmedFiles.push_back(request.file.value_or(""));
-            window.settleHandover(request, confirmed);
+            return window.settleHandover(request, confirmed);
         }};
     std::vector<std::string> confirmedFiles;  // whose second starts confirmed, in turn
 };
@@ -321,6 +321,44 @@ TEST_F(HandoverTest, WhileTheCloseAsksAFileIsRefusedWhateverTheAnswer) {
         settle();
         EXPECT_EQ(window.state().fileName, row.answer ? "Default.LVX" : "c.LVX");
         EXPECT_EQ(window.isVisible(), !row.answer);
+    }
+}
+
+// A file taken just before the user closes the window, and confirmed while the close asks: it
+// would go with the window, so it is refused after all, and the second start is told so.
+TEST_F(HandoverTest, AFileConfirmedWhileTheCloseAsksIsRefusedAfterAll) {
+    struct Row {
+        const char* name;
+        bool answer;
+    };
+    for (const Row& row : {Row{"the user stays", false}, Row{"the editor closes", true}}) {
+        SCOPED_TRACE(row.name);
+        QLocalSocket second;
+        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
+        ASSERT_TRUE(second.waitForConnected(5000));
+        const std::string path = stagePath("b.LVX").toStdString();
+        second.write(QByteArray::fromStdString(encodeRequest({path, handoverClock() + 10000})));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return second.canReadLine(); }, 5000));
+        EXPECT_EQ(second.readAll().toStdString(), encodeReply({}));
+        std::string lastWord;
+        dialogs.questions.clear();
+        dialogs.whileAsking = [&] {
+            second.write(QByteArray::fromStdString(encodeConfirmation()));
+            second.flush();
+            if (QTest::qWaitFor([&] { return second.canReadLine(); }, 5000)) {
+                lastWord = second.readAll().toStdString();
+            }
+        };
+        dialogs.answers = {row.answer};
+        window.state().modified = true;
+        window.show();
+        EXPECT_EQ(window.close(), row.answer);
+        EXPECT_EQ(lastWord,
+                  encodeReply({HandoverReply::Answer::Refused,
+                               "the running editor is closing; " + path + " was not opened"}));
+        settle();
+        EXPECT_EQ(window.state().fileName, "Default.LVX");
+        EXPECT_EQ(dialogs.questions, std::vector<QString>{kDiscardQuestion});
     }
 }
 
@@ -482,7 +520,7 @@ TEST_F(HandoverTest, AConfirmationThatCameAsTheWaitRanOutStillOpensTheFile) {
     QThread::msleep(static_cast<unsigned long>((kHandoverPatience * 5 / 4).count()));
     ASSERT_TRUE(waitForFile("b.LVX"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.canReadLine(); }, 5000));
-    EXPECT_EQ(second.readAll().toStdString(), encodeAcknowledgement());
+    EXPECT_EQ(second.readAll().toStdString(), encodeReply({}));  // it opens
 }
 
 // Connections of the same user that flood the editor: no more than a few are heard at once, the

@@ -93,9 +93,10 @@ void answerTaken(int connection) {
     send(connection, encodeReply({}));
 }
 
-void acknowledgeTheConfirmation(int connection) {
+// Reads the confirmation and answers it.
+void answerTheConfirmation(int connection, const HandoverReply& answer) {
     EXPECT_FALSE(readMessage(connection, decodeConfirmation).empty());
-    send(connection, encodeAcknowledgement());
+    send(connection, encodeReply(answer));
 }
 
 // Keeps the connection open, unread, until the second start has closed its end.
@@ -122,12 +123,18 @@ TEST(HandOver, TheSecondStartSaysTakenOnlyWhereTheEditorHasTheConfirmation) {
         int connections;  // that the editor takes; -1: as many as the wait allows
     };
     const Row rows[] = {
-        {"taken, confirmed and acknowledged",
+        {"taken, and taken once confirmed",
          [&](int connection, int) {
              answerTaken(connection);
-             acknowledgeTheConfirmation(connection);
+             answerTheConfirmation(connection, {});
          },
          HandoverOutcome::Taken, 1},
+        {"taken, and refused once confirmed",
+         [&](int connection, int) {
+             answerTaken(connection);
+             answerTheConfirmation(connection, {Answer::Refused, "closing"});
+         },
+         HandoverOutcome::Refused, 1},
         {"taken, and the editor no longer reads, so the confirmation cannot go",
          [&](int connection, int) {
              readRequest(connection);
@@ -149,11 +156,11 @@ TEST(HandOver, TheSecondStartSaysTakenOnlyWhereTheEditorHasTheConfirmation) {
              heardAfterTheAnswer = readMessage(connection, decodeConfirmation);
          },
          HandoverOutcome::Taken, 1},
-        {"taken, and something else where the acknowledgement belongs",
+        {"taken, and something else where the answer to the confirmation belongs",
          [&](int connection, int) {
              answerTaken(connection);
              EXPECT_FALSE(readMessage(connection, decodeConfirmation).empty());
-             send(connection, "opens?\n");
+             send(connection, "taken?\n");
              holdUntilTheSecondStartEnds(connection);
          },
          HandoverOutcome::BrokenOff, 1},
@@ -161,7 +168,7 @@ TEST(HandOver, TheSecondStartSaysTakenOnlyWhereTheEditorHasTheConfirmation) {
          [&](int connection, int number) {
              if (number == 0) return send(connection, busy);
              answerTaken(connection);
-             acknowledgeTheConfirmation(connection);
+             answerTheConfirmation(connection, {});
          },
          HandoverOutcome::Taken, 2},
         {"busy all along", [&](int connection, int) { send(connection, busy); },
