@@ -79,8 +79,9 @@ HandoverReply TMEdit::settleHandover(const HandoverRequest& request, bool confir
     const auto held =
         std::find_if(mWaitingStages.begin(), mWaitingStages.end(),
                      [&](const WaitingStage& s) { return !s.confirmed && s.path == path; });
-    if (held == mWaitingStages.end())
+    if (held == mWaitingStages.end()) {
         return {HandoverReply::Answer::Refused, file + " was not opened"};
+    }
     // The close's question is open, or the window has gone: the file would go with it.
     const bool opens = confirmed && !mClosing;
     if (opens) {
@@ -89,6 +90,7 @@ HandoverReply TMEdit::settleHandover(const HandoverRequest& request, bool confir
         mWaitingStages.erase(held);
     }
     postWaitingStage();
+    // Where the second start went without confirming, nobody hears the answer.
     return opens ? HandoverReply{} : refusedAsClosing(file);
 }
 
