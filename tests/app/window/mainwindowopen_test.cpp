@@ -160,12 +160,15 @@ class HandoverTest : public OpenFromOutsideTest {
     ScratchFolder temporary{"mainwindowopen_temporary"};
     const std::string runtime = temporary.path() + "/runtime-" + ::getpwuid(::geteuid())->pw_name;
     InstanceLockAttempt lock;
-    HandoverServer server{
-        [this](const HandoverRequest& request) { return window.takeHandover(request); },
-        [this](const HandoverRequest& request, bool confirmed) {
-            if (confirmed) confirmedFiles.push_back(request.file.value_or(""));
-            return window.settleHandover(request, confirmed);
-        }};
+    std::function<void()> afterEachAnswer;  // run once the answer has gone
+    HandoverServer server{[this](const HandoverRequest& request) {
+                              if (afterEachAnswer) QTimer::singleShot(0, afterEachAnswer);
+                              return window.takeHandover(request);
+                          },
+                          [this](const HandoverRequest& request, bool confirmed) {
+                              if (confirmed) confirmedFiles.push_back(request.file.value_or(""));
+                              return window.settleHandover(request, confirmed);
+                          }};
     std::vector<std::string> confirmedFiles;  // whose second starts confirmed, in turn
 };
 
@@ -498,6 +501,21 @@ TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
         }
         settle();
         EXPECT_EQ(window.state().fileName, row.fileName);
+    }
+}
+
+// The editor stalls for longer than the second start waits, just after its answer: the second
+// start has sent its confirmation and ends saying the file opens, and so it does.
+TEST_F(HandoverTest, AnEditorThatStallsAfterItsAnswerStillOpensTheFile) {
+    afterEachAnswer = [] {
+        QThread::msleep(static_cast<unsigned long>(kHandoverPatience.count()));
+    };
+    for (const std::string name : {"a.LVX", "b.LVX"}) {
+        SCOPED_TRACE(name);
+        const ProgramRun run = secondStart({stagePath(name)});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(waitForFile(name));
     }
 }
 
