@@ -81,18 +81,26 @@ int handOverToRunningEditor(const std::optional<QString>& file, const std::strin
     quorl::HandoverRequest request;
     if (file) request.file = absolutePath(*file);
     const quorl::HandoverResult result = quorl::handOver(socket, request, quorl::kHandoverPatience);
+    QString reason;
     switch (result.outcome) {
         case quorl::HandoverOutcome::Taken:
             return 0;
         case quorl::HandoverOutcome::Refused:
             say(QString::fromStdString(result.message));
             return 1;
+        case quorl::HandoverOutcome::Busy:
+            reason = QStringLiteral("the running editor is busy with other starts");
+            break;
+        case quorl::HandoverOutcome::BrokenOff:
+            reason = QStringLiteral("the running editor broke off the hand-over");
+            break;
         case quorl::HandoverOutcome::NoAnswer:
+            reason = QStringLiteral("the running editor did not answer");
             break;
     }
     // Without a file there is nothing to lose: the second start ends quietly, as it always has.
     if (!file) return 0;
-    say(QStringLiteral("the running editor did not answer; %1 was not opened").arg(*file));
+    say(QStringLiteral("%1; %2 was not opened").arg(reason, *file));
     return 1;
 }
 
@@ -108,7 +116,7 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
     quorl::HandoverServer handover(
         [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); },
         [&window](const quorl::HandoverRequest& request, bool confirmed) {
-            window.settleHandover(request, confirmed);
+            return window.settleHandover(request, confirmed);
         });
     window.show();
     // What the window needs not to show itself waits for its first paint: listening for other

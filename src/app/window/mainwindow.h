@@ -80,9 +80,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // file waits until it has closed; false, and nothing done, when one waits like that already.
     bool openStageFile(const QString& path);
     // A second start's request, answered at once: the window comes to the front and holds the
-    // file it names in the queue of openStageFile, to be opened once settled as confirmed.
+    // file it names in the queue of openStageFile, to be opened once settled as confirmed. A file
+    // confirmed while the window closes is refused after all, and the second start told so.
     HandoverReply takeHandover(const HandoverRequest& request);
-    void settleHandover(const HandoverRequest& request, bool confirmed);
+    HandoverReply settleHandover(const HandoverRequest& request, bool confirmed);
     // Where no game folder is named and none was found at start-up, looks once for the game where
     // its installer put it on the system at systemRoot (under Wine: in the prefix's drive_c); the
     // folder found is the game folder from then on, handed to remember as the one the user names
