@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "stage/utf8.h"
+#include "tool/picturefit.h"
 #include "tool/terminaltext.h"
-#include "view/mapview.h"
 
 namespace quorl {
 namespace {
@@ -53,9 +53,10 @@ QFont sheetLabelFont() {
     return fontOfPixels(kLabelPixels);
 }
 
-ContactSheetRow::ContactSheetRow(const SheetLayout& layout)
+ContactSheetRow::ContactSheetRow(const SheetLayout& layout, int maxSide)
     : mLayout(layout),
-      mImage(int(layout.width()), layout.rowHeight(), QImage::Format_RGB888),
+      mMaxSide(maxSide),
+      mImage(int(layout.width()), layout.rowHeight(), QImage::Format_RGB32),
       mLabelFont(sheetLabelFont()) {
     clear();
 }
@@ -66,11 +67,7 @@ void ContactSheetRow::clear() {
 
 void ContactSheetRow::addStage(int column, const QString& label, const QImage& picture,
                                bool broken) {
-    // A plain copy: Qt's painter would blend the rows, on threads of its own.
-    const QImage same =
-        picture.format() == mImage.format() ? picture : picture.convertToFormat(mImage.format());
-    const QPoint at = mLayout.pictureInRow(column);
-    copyPixels(same, 0, 0, mImage, at.x(), at.y(), same.width(), same.height());
+    drawFittedPicture(mImage, mLayout.pictureInRow(column), picture, mMaxSide);
     QPainter painter(&mImage);
     if (broken) drawFrame(painter, column);
     drawLabel(painter, column, label);
@@ -112,7 +109,7 @@ void ContactSheetRow::drawLabel(QPainter& painter, int column, const QString& la
 }
 
 QImage sheetBand(const SheetLayout& layout, int height) {
-    QImage band(int(layout.width()), height, QImage::Format_RGB888);
+    QImage band(int(layout.width()), height, QImage::Format_RGB32);
     band.fill(QColor::fromRgb(ContactSheetRow::kBackground));
     return band;
 }

@@ -18,16 +18,17 @@ QFont sheetLabelFont();
 
 // One row of a contact sheet's tiles, drawn stage by stage and then written out, so that only one
 // stage's picture and one row of the sheet are held at a time, whatever the pack. Its pixels are
-// Format_RGB888, as the file is written and as the stages' pictures come, so that each is
-// copied in as it is. Needs a QGuiApplication, for the fonts.
+// Format_RGB32, the pictures' own format, so that each is drawn in without a conversion. Needs a
+// QGuiApplication, for the fonts.
 class ContactSheetRow {
   public:
-    explicit ContactSheetRow(const SheetLayout& layout);
+    // The stages' pictures are scaled to fit maxSide, as the layout's are.
+    ContactSheetRow(const SheetLayout& layout, int maxSide);
 
     // The background alone, for the next row.
     void clear();
-    // The stage's picture in its tile, at the layout's picture size, with its label below it and,
-    // when it breaks a placement rule, a frame around it.
+    // The stage's picture (of Format_RGB32, at full size) scaled into its tile, with its label
+    // below it and, when it breaks a placement rule, a frame around it.
     void addStage(int column, const QString& label, const QImage& picture, bool broken);
     // A stage that could not be read: an empty tile, crossed out and framed, with its label.
     void addUnreadable(int column, const QString& label);
@@ -44,6 +45,7 @@ class ContactSheetRow {
     void drawLabel(QPainter& painter, int column, const QString& label);
 
     SheetLayout mLayout;
+    int mMaxSide;
     QImage mImage;
     QFont mLabelFont;
 };

@@ -8,7 +8,6 @@
 #include "tool/exitstatus.h"
 #include "tool/extension.h"
 #include "tool/packreader.h"
-#include "tool/picturefit.h"
 #include "tool/sheetlabels.h"
 #include "tool/sheetlayout.h"
 #include "tool/sheetpages.h"
@@ -68,10 +67,9 @@ class TileRows {
         : mPack(pack),
           mTally(tally),
           mLayout(layout),
-          mMaxSide(maxSide),
           mErr(err),
-          mRow(layout),
-          mView(TileArt::shared()) {
+          mRow(layout, maxSide),
+          mView(TileArt::sharedForScreen()) {
         std::vector<std::string_view> names;
         names.reserve(pack.size());
         for (const PackEntry& entry : pack) names.push_back(fileNameOf(entry.path));
@@ -104,16 +102,15 @@ class TileRows {
             mRow.addUnreadable(column, label);
             return;
         }
-        // One view for the whole pack, drawn over for each stage.
+        // One view for the whole pack, drawn over for each stage, in 32 bits a pixel: the format
+        // Qt scales without converting it first.
         mView.redraw(read.stage->cells);
-        mRow.addStage(column, label, fittedPicture(mView.image(), mMaxSide),
-                      breaksARule(*read.stage));
+        mRow.addStage(column, label, mView.image(), breaksARule(*read.stage));
     }
 
     const std::vector<PackEntry>& mPack;
     const PackTally& mTally;
     const SheetLayout& mLayout;
-    int mMaxSide;
     std::ostream& mErr;
     std::vector<QString> mLabels;
     ContactSheetRow mRow;

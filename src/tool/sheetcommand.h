@@ -13,7 +13,7 @@ constexpr int kDefaultSheetSize = 180;
 constexpr int kDefaultSheetColumns = 8;
 // Below this a name's label is too narrow to read.
 constexpr int kSmallestSheetSize = 32;
-// The sheet is drawn a row of tiles at a time, at three bytes a pixel: a row may take 120 MB at
+// The sheet is drawn a row of tiles at a time, at four bytes a pixel: a row may take 160 MB at
 // most, so a sheet is made in a bounded amount of memory whatever its columns and pack.
 constexpr long long kMostRowPixels = 40'000'000;
 

@@ -7,7 +7,7 @@ namespace quorl {
 
 void PngSheetPages::make(int page, int width, int height, const DrawPage& draw) {
     writePiecesAtomically(nameOf(page), [&](const SavePut& put) {
-        PngRowWriter png(put, width, height);
+        PngRowWriter png(put, width, height, mCompression);
         draw([&png](const QImage& band) { png.write(band); });
         png.finish();
     });

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "export/pngrowwriter.h"
+
 namespace quorl {
 
 // Where a contact sheet's pages go as they are drawn: each page's rows of pixels, handed on band
-// by band from the top, in Format_RGB888 across the sheet's width.
+// by band from the top, in Format_RGB32 across the sheet's width.
 class SheetPages {
   public:
     using PutRows = std::function<void(const QImage& band)>;
@@ -36,6 +38,7 @@ class PngSheetPages : public SheetPages {
 
   private:
     std::string mFirstPath;
+    PngCompression mCompression;
 };
 
 }  // namespace quorl

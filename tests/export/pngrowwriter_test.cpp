@@ -15,7 +15,7 @@ namespace {
 // Every pixel differs from its neighbours in all three channels, so a swapped channel, a row out
 // of place or a shifted column shows.
 QImage patterned(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB888);
+    QImage picture(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             picture.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y * 3) % 256));
@@ -35,20 +35,22 @@ TEST(PngRowWriter, BandsOfAnyHeightMakeThePictureTheyHold) {
         {"a band a row", std::vector<int>(300, 1)},
     };
     const QImage picture = patterned(517, 300);
+    // One for all the pictures, as a sheet's pages share it.
+    PngCompression compression;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QByteArray file;
         const SavePut put = [&file](std::span<const std::uint8_t> piece) {
             file.append(reinterpret_cast<const char*>(piece.data()), qsizetype(piece.size()));
         };
-        PngRowWriter png(put, picture.width(), picture.height());
+        PngRowWriter png(put, picture.width(), picture.height(), compression);
         int top = 0;
         for (int height : row.bands) {
             png.write(picture.copy(0, top, picture.width(), height));
             top += height;
         }
         png.finish();
-        EXPECT_EQ(QImage::fromData(file, "PNG").convertToFormat(QImage::Format_RGB888), picture);
+        EXPECT_EQ(QImage::fromData(file, "PNG").convertToFormat(QImage::Format_RGB32), picture);
     }
 }
 
@@ -65,7 +67,8 @@ TEST(PngRowWriter, AFailedPutComesOutOfTheCallThatMadeItAndNothingMoreIsPut) {
         taken += piece.size();
     };
     const QImage picture = patterned(400, 400);
-    PngRowWriter png(put, picture.width(), picture.height());
+    PngCompression compression;
+    PngRowWriter png(put, picture.width(), picture.height(), compression);
     EXPECT_EQ(taken, kHeaderBytes);
     std::string failure;
     try {

@@ -85,6 +85,8 @@ TEST_F(Sheet, EachStageStandsInItsGridPlaceWithItsNameAndItsMarks) {
         {"scaled down, three columns", {3, 90}, {480, 196}},
         {"one column of the smallest pictures", {1, 32}, {480, 24 + 5 * (21 + 4 + 14 + 8)}},
         {"more columns than stages: one row", {10, 180}, {948, 170}},
+        // 8 + 2 x (270 + 8); 24 + 3 x (180 + 4 + 14 + 8).
+        {"scaled by three quarters", {2, 270}, {564, 642}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -132,7 +134,7 @@ TEST_F(Sheet, TheCaptionCountsTheStagesThoseThatBreakARuleAndThoseThatCannotBeRe
     const QRect band = layout.captionRect();
     EXPECT_EQ(
         QImage(QString::fromStdString(output)).copy(band).convertToFormat(QImage::Format_RGB888),
-        captioned.copy(band));
+        captioned.copy(band).convertToFormat(QImage::Format_RGB888));
 }
 
 // At full size in one column a page holds 61 rows of 8 + 240 + 4 + 14 pixels below its top
