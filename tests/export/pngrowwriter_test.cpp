@@ -30,11 +30,12 @@ TEST(PngRowWriter, BandsOfAnyHeightMakeThePictureTheyHold) {
         std::vector<int> bands;  // their heights, top to bottom
     };
     const Row rows[] = {
-        {"one band", {300}},
-        {"uneven bands", {1, 150, 7, 142}},
-        {"a band a row", std::vector<int>(300, 1)},
+        {"one band", {700}},
+        {"uneven bands", {1, 350, 7, 342}},
+        {"a band a row", std::vector<int>(700, 1)},
     };
-    const QImage picture = patterned(517, 300);
+    // Of several megabytes, so that it is compressed in several pieces.
+    const QImage picture = patterned(1001, 700);
     // One for all the pictures, as a sheet's pages share it.
     PngCompression compression;
     for (const Row& row : rows) {

@@ -126,11 +126,13 @@ TEST_F(Sheet, EachStageStandsInItsGridPlaceWithItsNameAndItsMarks) {
 }
 
 TEST_F(Sheet, TheCaptionCountsTheStagesThoseThatBreakARuleAndThoseThatCannotBeRead) {
+    // A second that breaks a rule, so that no two of the counts are the same.
+    writeBytes(mFolder.path() + "/f.LVX", stageFile(cellsWith({{3, 3, part::kKey}})));
     const std::string output = mFolder.path() + "/sheet.png";
     const SheetOptions options{3, 90};
     ASSERT_EQ(make(options, output).status, 2);
-    const SheetLayout layout = sheetLayout(5, options.columns, options.maxSide);
-    const QImage captioned = captionBand(layout, QString::fromStdString(sheetCaption(5, 1, 1)));
+    const SheetLayout layout = sheetLayout(6, options.columns, options.maxSide);
+    const QImage captioned = captionBand(layout, QString::fromStdString(sheetCaption(6, 2, 1)));
     const QRect band = layout.captionRect();
     EXPECT_EQ(
         QImage(QString::fromStdString(output)).copy(band).convertToFormat(QImage::Format_RGB888),
