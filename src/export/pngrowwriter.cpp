@@ -25,8 +25,9 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Rows taken together for one piece of the stream, as they come: big enough that a piece costs
-// little in starting over, small enough that the pieces on their way take little memory.
-constexpr std::size_t kPieceBytes = 1024 * 1024;
+// little in starting over, small enough that the pieces on their way take little memory and that
+// the writer waits only briefly for the last of a picture.
+constexpr std::size_t kPieceBytes = 512 * 1024;
 // The most pieces compressed at once: the processors, up to eight.
 std::size_t mostPiecesAtOnce() {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);

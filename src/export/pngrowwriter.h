@@ -29,7 +29,7 @@ class PngCompression {
 // A PNG written as its rows are made, so that a picture far taller than the memory could hold is
 // written a band at a time: 24 bits a pixel, each piece of the file handed to `put` as it is
 // made, in order. Compressing takes most of the time a picture takes, so the rows are stored
-// unfiltered and compressed at zlib's fastest, a megabyte of them at a time on each of the
+// unfiltered and compressed at zlib's fastest, half a megabyte of them at a time on each of the
 // processors, as pieces of the one compressed stream a PNG holds.
 class PngRowWriter {
   public:
