@@ -68,6 +68,7 @@ constexpr Command kCommands[] = {
      "draws it, scaled down, in a grid in check's order, named below; a stage that breaks a\n"
      "placement rule is framed, one that cannot be read is crossed out and named on standard\n"
      "error. The caption says how many stages there are and how many break a rule.\n"
+     "A sheet taller than 16384 pixels goes on over pages beside OUT: OUT-2.png, OUT-3.png...\n"
      "Exit status 0: written; 2: a stage could not be read, or the sheet not written.",
      nullptr, nullptr, nullptr, makeSheet},
     {"upgrade",

@@ -73,10 +73,10 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
         stageFile(cellsWith({{0, 0, part::kEntrance}, {1, 0, part::kExit}, {2, 0, part::kKey}})));
     const std::string fullDisk = "/dev/full";  // a device that takes no byte, as a full disk
     const std::string notWritten = "quorl-stage: standard output: the disk is full\n";
-    // At full size, 420 stages (the same one named again and again) make more pixels than a
-    // sheet may have.
+    // At full size, a row of 420 stages (the same one named again and again) makes more pixels
+    // than the sheet may hold at a time.
     std::vector<std::string> tooBigASheet = {"sheet", "-o",        path("g.png"), "--size",
-                                             "360",   "--columns", "10"};
+                                             "360",   "--columns", "420"};
     tooBigASheet.insert(tooBigASheet.end(), 420, path("s.LVX"));
     struct Case {
         const char* name;
@@ -195,7 +195,7 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
          "",
          "quorl-stage: Unknown option 'json'"},
         {"sheet past the cap", tooBigASheet, 2, "",
-         "quorl-stage: " + path("g.png") + ": the sheet would be 3688 x 11196 pixels"},
+         "quorl-stage: " + path("g.png") + ": a row of the sheet would be 154568 x 266 pixels"},
         {"sheet of a missing file",
          {"sheet", path("gone.LVX"), "-o", path("g.png")},
          2,
