@@ -16,6 +16,9 @@ constexpr QRgb kText = 0xFFEBEBEB;
 QFont fontOfPixels(int pixels) {
     QFont font;
     font.setPixelSize(pixels);
+    // Light hinting, as desktops set it by default, named here so that a system whose font
+    // settings Qt cannot read draws the same.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "platform/filesizesignal.h"
+#include "platform/offscreenfonts.h"
 #include "platform/programarguments.h"
 #include "platform/standardoutput.h"
 #include "tool/argumentbytes.h"
@@ -203,6 +204,7 @@ class ToolApplication {
             // that the environment does not name; a picture needs none, so that is no news.
             const QtMessageHandler before =
                 qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            findSystemFontsOffscreen();
             mApplication = std::make_unique<QGuiApplication>(mArgc, mArgv.data());
             qInstallMessageHandler(before);
         } else {
