@@ -261,12 +261,33 @@ Section Uninstall
     ${If} $1 = 1
         RMDir "$LOCALAPPDATA\Programs"
     ${EndIf}
-    ; The uninstaller runs from a copy of itself in the temporary folder, which it cannot remove
-    ; while it runs: a hidden command removes the copy and its folder (when empty) once it ends.
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd
+
+; The uninstaller runs from a copy of itself in the temporary folder, which it cannot remove
+; while it runs: a hidden command removes the copy and its folder (when empty) once it ends. It
+; ends when its window closes, after the last page, whether the work was done or stopped; a silent
+; one when the work is done or stopped.
+Function un.removeOwnCopy
     ${If} $EXEPATH != "$INSTDIR\uninstall.exe"
         ; Out of the folder first: the command starts in $OUTDIR, and a folder in use stays.
         SetOutPath "$TEMP"
-        Exec '"$SYSDIR\cmd.exe" /c ping -n 3 127.0.0.1 >nul & del /f /q "$EXEPATH" & rmdir "$EXEDIR"'
+        ExecShell "" "$SYSDIR\cmd.exe" '/c ping -n 3 127.0.0.1 >nul & del /f /q "$EXEPATH" & rmdir "$EXEDIR"' SW_HIDE
     ${EndIf}
-    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
-SectionEnd
+FunctionEnd
+
+Function un.onGUIEnd
+    Call un.removeOwnCopy
+FunctionEnd
+
+Function un.onUninstSuccess
+    ${If} ${Silent}
+        Call un.removeOwnCopy
+    ${EndIf}
+FunctionEnd
+
+Function un.onUninstFailed
+    ${If} ${Silent}
+        Call un.removeOwnCopy
+    ${EndIf}
+FunctionEnd
