@@ -183,7 +183,9 @@ Function storeGameFolder
     ${If} $1 == ":"
         StrCpy $0 "$0\."
     ${EndIf}
-    ExecWait '"$INSTDIR\quorl-editor.exe" --game-folder "$0"' $1
+    ; Its output is taken, so that it writes what it says there rather than show a box.
+    nsExec::Exec '"$INSTDIR\quorl-editor.exe" --game-folder "$0"'
+    Pop $1
     ${If} $1 != 0
         MessageBox MB_OK|MB_ICONEXCLAMATION "$(GameNotStored) $GameFolder" /SD IDOK
         SetErrorLevel 2
