@@ -7,6 +7,7 @@
 # is handed over to it. A silent uninstall then leaves the prefix's files and the user's registry
 # as they were before the install, but for the user's own setting, which stays; so does one by
 # hand on the uninstaller's pages, and one stopped there because the editor runs leaves nothing.
+# In an English prefix the Start-menu entry and the list of programs name it in English.
 set -euo pipefail
 
 setup_exe=$1
@@ -32,8 +33,11 @@ setup_exe=$(realpath "$setup_exe")
 
 work=$(mktemp -d)
 xvfb_pid=
+english_prefix=$prefix-english
 cleanup() {
     WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX=$english_prefix wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$english_prefix"
     if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -294,5 +298,32 @@ done
 [[ ! -e $install_folder ]] || fail "the uninstall by hand left the program folder"
 close_uninstaller
 expect_prefix_as_before "by hand"
+
+# On a Windows in another language the program bears its English name, which a Windows without
+# a Japanese face shows too; the uninstall takes that entry away.
+wineserver -k >/dev/null 2>&1 || true
+export WINEPREFIX=$english_prefix LC_ALL=C.UTF-8
+unset LOCPATH
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+wineserver -p </dev/null >/dev/null 2>&1
+"$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1 || fail "wineboot failed in English"
+user_folder=$WINEPREFIX/drive_c/users/$(id -un)
+install_folder=$user_folder/AppData/Local/Programs/quorl-editor
+entries="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+status=0
+timeout 120 "$wine64" "$setup_exe" /S </dev/null >"$work/setup-english.log" 2>&1 || status=$?
+((status == 0)) || fail "the English install ended with $status: $(cat "$work/setup-english.log")"
+[[ -f "$entries/Quorl Stage Editor.lnk" ]] ||
+    fail "no Start-menu entry in English: $(ls "$entries" 2>&1)"
+[[ ! -e $entries/Quorl\ 面エディタ.lnk ]] || fail "the Start-menu entry is in Japanese"
+expect_value "$uninstall_key" DisplayName "Quorl Stage Editor"
+timeout 60 "$wine64" "$install_folder/uninstall.exe" /S </dev/null >>"$work/uninstall.log" 2>&1 ||
+    fail "the English uninstall failed: $(cat "$work/uninstall.log")"
+for _ in $(seq 150); do
+    [[ ! -e $install_folder ]] && break
+    sleep 0.2
+done
+[[ ! -e "$entries/Quorl Stage Editor.lnk" ]] || fail "the English uninstall left its entry"
 
 echo "wineinstaller_test: ok (display $DISPLAY)"

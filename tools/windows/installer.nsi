@@ -22,7 +22,7 @@ SetCompressor /SOLID lzma
 ; The editor's single-instance mutex: an editor running holds its executable open.
 !define EDITOR_MUTEX Local\VELDRAN_003E
 
-Name "Quorl 面エディタ"
+Name "$(AppName)"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${APP}"
 ; A newer installer goes where the older one went.
@@ -68,6 +68,10 @@ LangString GameNoGame ${LANG_JAPANESE} "このフォルダには QUORL.EXE が�
 LangString GameNoGame ${LANG_ENGLISH} "This folder holds no QUORL.EXE. Use it anyway?"
 LangString GameNotStored ${LANG_JAPANESE} "ゲームのフォルダを記録できませんでした。後で quorl-editor.exe --game-folder DIR で指定してください:"
 LangString GameNotStored ${LANG_ENGLISH} "The game's folder could not be stored; set it later with quorl-editor.exe --game-folder DIR:"
+; The program's name in the Start menu and the list of programs: in English on a Windows in another
+; language, which may have no Japanese face to show it.
+LangString AppName ${LANG_JAPANESE} "Quorl 面エディタ"
+LangString AppName ${LANG_ENGLISH} "Quorl Stage Editor"
 LangString EditorRunning ${LANG_JAPANESE} "Quorl 面エディタが動いています。閉じてから OK を押してください。"
 LangString EditorRunning ${LANG_ENGLISH} "The Quorl stage editor is running. Close it, then press OK."
 
@@ -207,7 +211,12 @@ Section
     File "${FILES}\README.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
-    CreateShortcut "$SMPROGRAMS\Quorl 面エディタ.lnk" "$INSTDIR\quorl-editor.exe" "" \
+    ; The entry an earlier install made goes first: it may bear the name in the other language.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" DisplayName
+    ${If} $0 != ""
+        Delete "$SMPROGRAMS\$0.lnk"
+    ${EndIf}
+    CreateShortcut "$SMPROGRAMS\$(AppName).lnk" "$INSTDIR\quorl-editor.exe" "" \
         "$INSTDIR\quorl-editor.exe" 0
 
     ; The stage file type, for this user: Windows matches the extension in any case.
@@ -218,7 +227,7 @@ Section
     WriteRegStr HKCU "Software\Classes\${PROGID}\shell\open\command" "" \
         '"$INSTDIR\quorl-editor.exe" "%1"'
 
-    WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayName "Quorl 面エディタ"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayName "$(AppName)"
     WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayVersion "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" Publisher "Quorl"
     WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayIcon "$INSTDIR\quorl-editor.exe,0"
@@ -238,7 +247,11 @@ SectionEnd
 Section Uninstall
     !insertmacro waitForEditor
     SetShellVarContext current
-    Delete "$SMPROGRAMS\Quorl 面エディタ.lnk"
+    ; The entry bears the name the list of programs shows, in the language of the install.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" DisplayName
+    ${If} $0 != ""
+        Delete "$SMPROGRAMS\$0.lnk"
+    ${EndIf}
 
     ; The extension may have been given to another program since: then only our entry goes.
     ReadRegStr $0 HKCU "Software\Classes\.lvx" ""
