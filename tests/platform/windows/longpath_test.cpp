@@ -71,7 +71,7 @@ TEST(WindowsLongPath, ASaveAndALoadPastThreeHundredCharacters) {
     EXPECT_TRUE(isFolder(folder));
     EXPECT_TRUE(modificationTime(path).has_value());
     const FolderListing listing = listFolder(folder);
-    EXPECT_FALSE(listing.error.has_value()) << *listing.error;
+    EXPECT_FALSE(listing.error.has_value()) << listing.error->what();
     ASSERT_EQ(listing.entries.size(), 1u);  // no temporary left beside it
     EXPECT_EQ(listing.entries[0].name, "面 1.LVX");
 

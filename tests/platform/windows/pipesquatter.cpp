@@ -13,7 +13,8 @@ int main() {
     wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (count != 2) return 2;
     const std::wstring name = arguments[1];
-    const std::string taken = quorl::encodeReply(quorl::HandoverReply{true, {}});
+    const std::string taken =
+        quorl::encodeReply(quorl::HandoverReply{quorl::HandoverReply::Answer::Taken, {}});
     for (;;) {
         const HANDLE pipe =
             ::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT,

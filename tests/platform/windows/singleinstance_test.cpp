@@ -159,9 +159,9 @@ TEST_F(WindowsHandover, ThePipeOfAnotherProgramIsNeitherListenedBesideNorHandedA
     // The editor says it cannot listen, rather than listen beside the other program.
     HandoverServer server(
         [](const HandoverRequest&) {
-            return HandoverReply{true, {}};
+            return HandoverReply{HandoverReply::Answer::Taken, {}};
         },
-        [](const HandoverRequest&, bool) {});
+        [](const HandoverRequest&, bool) { return HandoverReply{}; });
     EXPECT_NE(server.listen(mSocket), QString());
     // A second start does not take the other program's word for the editor's.
     HandoverRequest request;
