@@ -15,6 +15,7 @@
 
 #include "app/dialogs/userdialogs.h"
 #include "app/widgets/imageview.h"
+#include "app/widgets/modalclosewatch.h"
 #include "app/widgets/namebox.h"
 #include "app/widgets/passingnote.h"
 #include "app/widgets/radiogroup.h"
@@ -243,6 +244,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     MapBlockPictures mPictures;
     Blocks mBlocks;
     MouseActivity mMouse;
+    // What reaches the map right after a box over it closes is the box's, not the map's.
+    ModalCloseWatch mModalClose{[this] { mMouse.holdOffUntilMoved(); }};
     int mHandlersRunning = 0;  // more than one while a handler's dialog runs another
     struct WaitingStage {
         QString path;
