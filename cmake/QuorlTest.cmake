@@ -59,8 +59,10 @@ function(quorl_add_no_qt_test library)
     set_target_properties(${probe} PROPERTIES AUTOMOC OFF AUTORCC OFF)
     add_test(NAME ${library}_sees_no_qt
              COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${probe})
-    # One build-tree client at a time: concurrent makes in one tree can trip over each other.
+    # One build-tree client at a time: concurrent makes in one tree can trip over each other. The
+    # compiler speaks the caller's language unless told otherwise.
     set_tests_properties(${library}_sees_no_qt PROPERTIES
         PASS_REGULAR_EXPRESSION "QObject[^\n]*(No such file|not found)"
+        ENVIRONMENT LC_ALL=C
         RESOURCE_LOCK quorl_build_tree)
 endfunction()

@@ -342,12 +342,15 @@ TEST_F(MainWindowTest, TheWindowsFontsNameTheInstalledJapaneseFace) {
     if (!QFontDatabase::hasFamily(QStringLiteral("IPAPGothic"))) {
         GTEST_SKIP() << "IPA P Gothic is not installed";
     }
+    // What the face is called depends on the locale ("IPA Pゴシック" in Japanese), so the face is
+    // compared with the one its English name finds.
+    const QString installed = QFontInfo(QFont(QStringLiteral("IPAPGothic"))).family();
     for (const QWidget* control :
          {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(window.FileNameLabel),
           static_cast<const QWidget*>(window.BitBtn1)}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(control->font().family(), QStringLiteral("IPAPGothic"));
-        EXPECT_EQ(QFontInfo(control->font()).family(), QStringLiteral("IPAPGothic"));
+        EXPECT_EQ(QFontInfo(control->font()).family(), installed);
     }
 }
 
