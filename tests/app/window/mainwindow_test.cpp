@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../../support/qtprinters.h"
+#include "../../support/scopedenv.h"
 #include "../../support/scripteddialogs.h"
 #include "../../support/windowpictures.h"
 #include "app/apptitle.h"
@@ -30,6 +31,7 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
   protected:
+    ScopedEnv home{"HOME", "/nonexistent/home"};
     ScriptedDialogs dialogs;
     TMEdit window{"/nonexistent/quorl/", dialogs};
 };
@@ -239,7 +241,7 @@ TEST(MainWindowCaptions, NoCaptionTouchesAnotherControl) {
 TEST_F(MainWindowTest, StartsWithAnEmptyStageOnABlackMapAndTheEmptyPart) {
     const EditorState& s = window.state();
     EXPECT_EQ(s.cells, CellGrid{});
-    EXPECT_EQ(s.stageFolder, "/nonexistent/quorl/");
+    EXPECT_EQ(s.stageFolder, "/nonexistent/home/");  // no game beside the editor
     EXPECT_EQ(s.fileName, "Default.LVX");
     EXPECT_FALSE(s.modified);
     EXPECT_EQ(s.part.code(), 0);

@@ -332,6 +332,7 @@ TEST(GameWindowFolders, TheUsersGameFolderPlaysTheProgramFoldersPart) {
         {"no game in the user's folder: the program's", bare, program, program, program},
         {"no game anywhere: the user's folder still starts the stages", bare, shut, "", bare},
         {"none named, a game beside the program", "", program, program, program},
+        {"none named, no game beside a program folder the user may write", "", bare, "", home},
         {"none named, a program folder the user may not write", "", shut, "", home, true},
     };
     for (const Row& row : rows) {
