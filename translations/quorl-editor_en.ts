@@ -66,6 +66,10 @@
         <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in %1, or name the folder it is in with quorl-editor --game-folder DIR.</translation>
     </message>
     <message>
+        <source>ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。ゲームのインストーラーで Wine の %1 に入れるか、置いたフォルダを quorl-editor --game-folder DIR で指定してください。</source>
+        <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Install it with its installer into the Wine prefix %1, where the editor looks for it, or name the folder it is in with quorl-editor --game-folder DIR.</translation>
+    </message>
+    <message>
         <source>ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、置いたフォルダをインストーラーの「ゲームのフォルダ」のページ (インストーラーをもう一度実行すると出ます) か、quorl-editor.exe --game-folder DIR で指定してください。</source>
         <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in %1, or name the folder it is in on the installer&apos;s page &quot;The game&apos;s folder&quot; (run the installer again to see it) or with quorl-editor.exe --game-folder DIR.</translation>
     </message>

@@ -184,7 +184,7 @@ TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardErro
         const TMEdit window(program.path() + "/", dialogs);
         const std::string written = ::testing::internal::GetCapturedStderr();
         const std::string why =
-            row.why == "missing" ? gameMissingText(program.path() + "/") : row.why;
+            row.why == "missing" ? gameMissingText(program.path() + "/", false) : row.why;
         QStringList expected = hints;
         if (!why.empty()) {
             for (QString& hint : expected) hint += '\n' + QString::fromStdString(why);
@@ -243,9 +243,9 @@ TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBesi
          false, false},
         {"a game beside the editor: none looked for", "", beside, prefix, beside, false, ""},
         {"a folder named, though empty: none looked for", named, bare, prefix, "", false,
-         gameMissingText(named)},
+         gameMissingText(named, true)},
         {"nothing installed: still missing", "", bare, emptyPrefix, "", false,
-         gameMissingText(bare)},
+         gameMissingText(bare, false)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
