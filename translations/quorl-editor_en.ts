@@ -155,10 +155,6 @@
         <translation> is already there. Go on anyway?</translation>
     </message>
     <message>
-        <source>作者の名前に、保存できない文字があります。名前を直してから保存してください。</source>
-        <translation>The author&apos;s name holds a character that cannot be saved. Correct the name, then save.</translation>
-    </message>
-    <message>
         <source>MAPを指定して実行します。今のデータはそのままです。</source>
         <translation>Play a MAP you pick. The current data stays as it is.</translation>
     </message>
@@ -305,6 +301,22 @@
     <message>
         <source>保存されていない変更を、異常終了に備えて残せなくなりました（%1）。早めに保存してください。</source>
         <translation>Unsaved changes can no longer be kept against a crash (%1). Save soon.</translation>
+    </message>
+    <message>
+        <source>作者の名前に全角文字があります。このまま保存しますが、使わないでください。</source>
+        <translation>The author&apos;s name holds full-width characters. It is saved as it is, but please do not use them.</translation>
+    </message>
+    <message>
+        <source>作者の名前に半角カナがあります。このまま保存しますが、使わないでください。</source>
+        <translation>The author&apos;s name holds half-width kana. It is saved as it is, but please do not use them.</translation>
+    </message>
+    <message>
+        <source>作者の名前に全角文字と半角カナがあります。このまま保存しますが、使わないでください。</source>
+        <translation>The author&apos;s name holds full-width characters and half-width kana. It is saved as it is, but please do not use them.</translation>
+    </message>
+    <message>
+        <source>作者の名前の「%1」(U+%2) は面のファイルに保存できない文字です。名前を直してから保存してください。</source>
+        <translation>The author&apos;s name holds “%1” (U+%2), a character that a stage file cannot hold. Correct the name, then save.</translation>
     </message>
 </context>
 </TS>

@@ -236,7 +236,8 @@ TEST_F(StageFileWindowTest, AnErrorAboutAFileNamesItUnderTheErrorText) {
              QTest::mouseClick(window.Save, Qt::LeftButton);
          },
          QString::fromUtf8(
-             "作者の名前に、保存できない文字があります。名前を直してから保存してください。"),
+             "作者の名前の「\U0001F600」(U+1F600) は面のファイルに保存できない文字です。"
+             "名前を直してから保存してください。"),
          {}},
     };
     for (const Row& row : rows) {
