@@ -195,6 +195,45 @@ TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardErro
     }
 }
 
+// An editor in a folder that is not the user's (a package's) sends its user to the Wine prefix and
+// --game-folder, never into its own folder; a folder the user named is offered all the same.
+TEST(GameWindowHints, AnInstalledEditorNeverOffersItsOwnFolderForTheGame) {
+    ScratchFolder scratch("mainwindowgame_installed");
+    // Root owns the system's folders, so folders given away stand in for them when root runs this.
+    std::string program = "/usr/bin/", named = "/usr/share/";
+    if (::geteuid() == 0) {
+        program = scratch.path() + "/bin/";
+        named = scratch.path() + "/shared/";
+        for (const std::string& folder : {program, named}) {
+            std::filesystem::create_directory(folder);
+            ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        }
+    }
+    const ScopedEnv prefix("WINEPREFIX", (scratch.path() + "/wine").c_str());
+    const std::string missing = "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。";
+    const std::string setting =
+        "置いたフォルダを quorl-editor --game-folder DIR で指定してください。";
+    struct Row {
+        const char* name;
+        std::string named;
+        std::string said;
+    };
+    const Row rows[] = {
+        {"none named", "",
+         missing + "ゲームのインストーラーで Wine の " + scratch.path() + "/wine に入れるか、" +
+             setting},
+        {"a folder named that is not the user's", named, missing + named + " に置くか、" + setting},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedDialogs dialogs;
+        ::testing::internal::CaptureStderr();
+        const TMEdit window(program, row.named, dialogs);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), row.said + "\n");
+        EXPECT_TRUE(window.test->toolTip().endsWith(QString::fromStdString('\n' + row.said)));
+    }
+}
+
 // A game of this system that plays: written now, so newer than the version date.
 void plantPlayableGame(const std::string& folder) {
     writeFile(folder + "QUORL.EXE", "#!/bin/sh\n", 0755);
