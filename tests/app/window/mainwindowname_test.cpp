@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../../support/qtprinters.h"
 #include "../../support/scripteddialogs.h"
 #include "app/window/mainwindow.h"
 #include "stage/stagefile.h"
