@@ -16,7 +16,8 @@ class NoPictures : public BlockPictures {
   public:
     void takePictures() override {}
     void releasePictures() override {}
-    void showFrame(CellBox, FrameKind) override {}
+    void showSelectionFrame(CellBox) override {}
+    void showPastePreview(CellBox, const CopyBuffer&) override {}
     void showClean() override {}
 };
 

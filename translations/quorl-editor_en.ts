@@ -73,6 +73,45 @@
         <source>ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、置いたフォルダをインストーラーの「ゲームのフォルダ」のページ (インストーラーをもう一度実行すると出ます) か、quorl-editor.exe --game-folder DIR で指定してください。</source>
         <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in %1, or name the folder it is in on the installer&apos;s page &quot;The game&apos;s folder&quot; (run the installer again to see it) or with quorl-editor.exe --game-folder DIR.</translation>
     </message>
+    <message>
+        <source>このフォルダには新しいファイルを作れないので、長い作者の名前のステージは、読み込んだファイルそのものには保存できません。別のフォルダに保存するか、名前の末尾の「…」を消して、見えている名前だけを保存してください。</source>
+        <translation>This folder takes no new file, so a stage with a long author name cannot be saved over the very file it was loaded from. Save it in another folder, or delete the &quot;…&quot; at the end of the name to save only the name shown.</translation>
+    </message>
+    <message>
+        <source>作者の名前の続きを読むファイルが、読み込んだ後で変わりました。名前の末尾の「…」を消すと、見えている名前だけを保存できます。</source>
+        <translation>The file that the rest of the author name is read from has changed since it was loaded. Delete the &quot;…&quot; at the end of the name to save only the name that is shown.</translation>
+    </message>
+    <message>
+        <source>%1 は、自分だけのフォルダではありません</source>
+        <translation>%1 is not a folder of your own alone</translation>
+    </message>
+    <message>
+        <source>作者の名前が長すぎて、面ファイルの長さの欄に入りません</source>
+        <translation>The author name is too long for the stage file&apos;s length field</translation>
+    </message>
+    <message>
+        <source>復元用のコピーの欄が長すぎて、長さの欄に入りません</source>
+        <translation>A field of the recovery copy is too long for its length field</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::Palette</name>
+    <message>
+        <source>入り口</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>通常壁</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>出口壁</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>カギ壁</source>
+        <translation>Key</translation>
+    </message>
 </context>
 <context>
     <name>quorl::Placement</name>
@@ -317,6 +356,10 @@
     <message>
         <source>作者の名前の「%1」(U+%2) は面のファイルに保存できない文字です。名前を直してから保存してください。</source>
         <translation>The author&apos;s name holds “%1” (U+%2), a character that a stage file cannot hold. Correct the name, then save.</translation>
+    </message>
+    <message>
+        <source>%1 を書き出しました</source>
+        <translation>Wrote %1</translation>
     </message>
 </context>
 </TS>

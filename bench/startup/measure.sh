@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up time and resident memory of the editor beside a bare Qt window of the same size and
-# widget count, in pairs under one Xvfb: measure.sh BUILD_DIR [STARTS, default 10]
+# Start-up time and resident memory of the editor beside two floors, a bare Qt window of the same
+# size and widget count in Latin and the same with the editor's Japanese texts and face, in rounds
+# under one Xvfb: measure.sh BUILD_DIR [ROUNDS, default 10]
 # A Windows build (tools/windows/build.sh, build-windows/) is measured under wine64, both
 # programs in one Wine prefix of the run's own, each start timed by the Linux build's mapwait
 # (build/bench/mapwait, or MAPWAIT); there the first drawing is not seen, and only the map is timed.
@@ -59,48 +60,53 @@ measure() {
     local runtime
     runtime=$(mktemp -d "$work/runtime.XXXX")
     chmod 700 "$runtime"
-    XDG_RUNTIME_DIR=$runtime "$mapwait" "${launcher[@]}" "$1" 2>/dev/null ||
+    XDG_RUNTIME_DIR=$runtime "$mapwait" "${launcher[@]}" "$@" 2>/dev/null ||
         { echo "measure.sh: $1 did not show its window" >&2; exit 1; }
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-# The runs go in pairs, the order swapped from pair to pair, so that whatever the machine does
-# meanwhile weighs on both; the ratios are those of each pair's two starts.
+# The runs go in rounds of the editor and its two floors, the Latin bare window and the Japanese
+# one (the editor's captions, hints and face), the order turned from round to round, so that
+# whatever the machine does meanwhile weighs on all three; the ratios are those of each round.
+names=(editor bare japanese)
+start_of() {
+    case $1 in
+    editor) measure "$editor" ;;
+    bare) measure "$bare" ;;
+    japanese) measure "$bare" --japanese ;;
+    esac
+}
 for i in $(seq "$starts"); do
-    if ((i % 2)); then
-        measure "$editor" >>"$work/editor"
-        measure "$bare" >>"$work/bare"
-    else
-        measure "$bare" >>"$work/bare"
-        measure "$editor" >>"$work/editor"
-    fi
-    echo "pair $i: editor $(tail -n 1 "$work/editor")   bare $(tail -n 1 "$work/bare")" \
-        "  (map-ms kB idle-CPU-ms drawn-ms CPU-ms-to-map)"
+    for k in 0 1 2; do
+        name=${names[(i + k) % 3]}
+        start_of "$name" >>"$work/$name"
+    done
+    echo "round $i: editor $(tail -n 1 "$work/editor")   bare $(tail -n 1 "$work/bare")" \
+        "  japanese $(tail -n 1 "$work/japanese")  (map-ms kB idle-CPU-ms drawn-ms CPU-ms-to-map)"
 done
-paste -d' ' "$work/editor" "$work/bare" >"$work/pairs"
-pair_ratio() { awk -v a="$1" -v b="$2" '{print $a / $b}' "$work/pairs" | median | xargs printf "%.2f"; }
 
-editor_ms=$(cut -d' ' -f1 "$work/editor" | median)
-bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
-editor_kb=$(cut -d' ' -f2 "$work/editor" | median)
-bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
-editor_idle=$(cut -d' ' -f3 "$work/editor" | median)
-bare_idle=$(cut -d' ' -f3 "$work/bare" | median)
-editor_drawn=$(cut -d' ' -f4 "$work/editor" | median)
-bare_drawn=$(cut -d' ' -f4 "$work/bare" | median)
-editor_cpu=$(cut -d' ' -f5 "$work/editor" | median)
-bare_cpu=$(cut -d' ' -f5 "$work/bare" | median)
-echo "median start-up: editor $editor_ms ms, bare window $bare_ms ms," \
-    "median ratio of the pairs $(pair_ratio 1 6)"
-echo "median VmRSS:    editor $editor_kb kB, bare window $bare_kb kB," \
-    "median ratio of the pairs $(pair_ratio 2 7)"
-if awk '$4 < 0 {found = 1} END {exit !found}' "$work/editor" "$work/bare"; then
-    echo "first drawing:   not seen within 2 s of the map in every start"
+# The median of column $1 of a program's starts, and the median of the rounds' ratios of the
+# editor's to the floor's.
+column() { cut -d' ' -f"$2" "$work/$1" | median; }
+ratio() {
+    paste -d' ' "$work/editor" "$work/$1" |
+        awk -v c="$2" '{print $c / $(c + 5)}' | median | xargs printf "%.2f"
+}
+report() {  # label, column
+    local floor
+    printf '%s editor %s' "$1" "$(column editor "$2")"
+    for floor in japanese bare; do
+        printf ', %s %s (ratio %s)' "$floor" "$(column "$floor" "$2")" "$(ratio "$floor" "$2")"
+    done
+    echo
+}
+report "median start-up ms:" 1
+report "median VmRSS kB:   " 2
+if awk '$4 < 0 {found = 1} END {exit !found}' "$work/editor" "$work/bare" "$work/japanese"; then
+    echo "first drawing:      not seen within 2 s of the map in every start"
 else
-    echo "first drawing:   editor $editor_drawn ms, bare window $bare_drawn ms," \
-        "median ratio of the pairs $(pair_ratio 4 9)"
+    report "first drawing ms:  " 4
 fi
-echo "median CPU up to the map: editor $editor_cpu ms, bare window $bare_cpu ms," \
-    "median ratio of the pairs $(pair_ratio 5 10)"
-echo "median CPU in the 2 s after the map: editor $editor_idle ms, bare window $bare_idle ms"
+report "CPU ms to the map: " 5
+report "CPU ms in the 2 s after the map:" 3

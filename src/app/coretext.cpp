@@ -17,6 +17,12 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("quorl::CoreText", "I/O エラー (%1)"),
     QT_TRANSLATE_NOOP("quorl::CoreText", "範囲チェックエラー"),
     QT_TRANSLATE_NOOP("quorl::CoreText",
+                      "作者の名前の続きを読むファイルが、読み込んだ後で変わりました。名前の末尾の"
+                      "「…」を消すと、見えている名前だけを保存できます。"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "%1 は、自分だけのフォルダではありません"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "作者の名前が長すぎて、面ファイルの長さの欄に入りません"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "復元用のコピーの欄が長すぎて、長さの欄に入りません"),
+    QT_TRANSLATE_NOOP("quorl::CoreText",
                       "wine が無いのでゲームを起動できません。wine と wine32:i386 "
                       "パッケージを入れてください。"),
     QT_TRANSLATE_NOOP("quorl::CoreText",
@@ -38,6 +44,10 @@ const char* const kCoreTexts[] = {
                       "置いたフォルダをインストーラーの「ゲームのフォルダ」のページ "
                       "(インストーラーをもう一度実行すると出ます) か、quorl-editor.exe "
                       "--game-folder DIR で指定してください。"),
+    QT_TRANSLATE_NOOP("quorl::CoreText",
+                      "このフォルダには新しいファイルを作れないので、長い作者の名前のステージは、"
+                      "読み込んだファイルそのものには保存できません。別のフォルダに保存するか、"
+                      "名前の末尾の「…」を消して、見えている名前だけを保存してください。"),
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/commandline.h"
 #include "app/dialogs/qtuserdialogs.h"
 #include "app/quorlapplication.h"
+#include "app/widgets/firstpaint.h"
 #include "app/window/mainwindow.h"
 #include "game/gamecheck.h"
 #include "game/gamesystem.h"
@@ -44,6 +45,12 @@ std::string absolutePath(const QString& file) {
 int rememberFolder(const QString& given) {
     std::string folder;
     if (!given.isEmpty()) {
+        // The editor starts from any folder, where a relative one would name another.
+        if (QDir::isRelativePath(given)) {
+            say(given + QStringLiteral(": not an absolute path; give the game folder's whole "
+                                       "path; nothing remembered"));
+            return 2;
+        }
         const QFileInfo info(given);
         if (!info.isDir()) {
             say(given + QStringLiteral(": not a folder; nothing remembered"));
@@ -74,18 +81,26 @@ int handOverToRunningEditor(const std::optional<QString>& file, const std::strin
     quorl::HandoverRequest request;
     if (file) request.file = absolutePath(*file);
     const quorl::HandoverResult result = quorl::handOver(socket, request, quorl::kHandoverPatience);
+    QString reason;
     switch (result.outcome) {
         case quorl::HandoverOutcome::Taken:
             return 0;
         case quorl::HandoverOutcome::Refused:
             say(QString::fromStdString(result.message));
             return 1;
+        case quorl::HandoverOutcome::Busy:
+            reason = QStringLiteral("the running editor is busy with other starts");
+            break;
+        case quorl::HandoverOutcome::BrokenOff:
+            reason = QStringLiteral("the running editor broke off the hand-over");
+            break;
         case quorl::HandoverOutcome::NoAnswer:
+            reason = QStringLiteral("the running editor did not answer");
             break;
     }
     // Without a file there is nothing to lose: the second start ends quietly, as it always has.
     if (!file) return 0;
-    say(QStringLiteral("the running editor did not answer; %1 was not opened").arg(*file));
+    say(QStringLiteral("%1; %2 was not opened").arg(reason, *file));
     return 1;
 }
 
@@ -101,31 +116,26 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
     quorl::HandoverServer handover(
         [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); },
         [&window](const quorl::HandoverRequest& request, bool confirmed) {
-            window.settleHandover(request, confirmed);
+            return window.settleHandover(request, confirmed);
         });
     window.show();
-    // Listening waits for the first turn of the event loop, so that it does not hold up the
-    // window; a second start meanwhile tries again until the socket is there.
-    if (!socket.empty()) {
-        QMetaObject::invokeMethod(
-            &handover,
-            [&handover, &socket] {
+    // What the window needs not to show itself waits for its first paint: listening for other
+    // starts (a second start meanwhile tries again until the socket is there), and the look for
+    // the game where it installs, which may hold many folders.
+    quorl::runAfterFirstPaint(
+        &window,
+        [&window, &handover, &socket] {
+            if (!socket.empty()) {
                 const QString problem = handover.listen(socket);
                 if (!problem.isEmpty()) {
                     say(QStringLiteral("cannot listen for other starts at %1 (%2); a second start "
                                        "cannot hand this editor a file")
                             .arg(QFile::decodeName(QByteArray::fromStdString(socket)), problem));
                 }
-            },
-            Qt::QueuedConnection);
-    }
-    // Where the game installs may hold many folders: it is looked for there once the window is up.
-    QMetaObject::invokeMethod(
-        &window,
-        [&window] {
+            }
             window.lookForTheInstalledGame(quorl::gameSystemRoot(), quorl::rememberGameFolder);
         },
-        Qt::QueuedConnection);
+        std::chrono::milliseconds(500));
     window.keepRecoveryCopies(quorl::editorStateFolder());
     if (file) window.openStageFile(QString::fromStdString(absolutePath(*file)));
     const int result = QCoreApplication::exec();

@@ -27,9 +27,8 @@ void Blocks::extendSelection(FieldCell cell) {
     if (mSelection.anchorColumn > cell.column || mSelection.anchorRow > cell.row) return;
     mSelection.farColumn = cell.column;
     mSelection.farRow = cell.row;
-    mPictures.showFrame(
-        {mSelection.anchorColumn, mSelection.anchorRow, mSelection.width(), mSelection.height()},
-        FrameKind::Selection);
+    mPictures.showSelectionFrame(
+        {mSelection.anchorColumn, mSelection.anchorRow, mSelection.width(), mSelection.height()});
 }
 
 void Blocks::endSelection() {
@@ -52,8 +51,8 @@ void Blocks::endSelection() {
 }
 
 void Blocks::pastePreview(int x, int y) {
-    mPictures.showFrame({x / kTileSize, y / kTileSize, mSelection.width(), mSelection.height()},
-                        FrameKind::Paste);
+    mPictures.showPastePreview(
+        {x / kTileSize, y / kTileSize, mSelection.width(), mSelection.height()}, mCopyBuffer);
 }
 
 void Blocks::paste(FieldCell cell) {

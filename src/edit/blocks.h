@@ -20,10 +20,6 @@ struct SelectionRect {
     bool operator==(const SelectionRect&) const = default;
 };
 
-// Copied block: the grid's shape, indexed from 0 in both directions. Only the corner of the last
-// block's size is ever read.
-using CopyBuffer = std::array<std::array<std::uint8_t, kGridRows>, kGridColumns>;
-
 // Block selection, copy and paste: owns its flags, the selection and the copy buffer; the map
 // view's dispatch asks it what is going on and hands it the mouse events it is due.
 class Blocks {

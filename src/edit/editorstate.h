@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "edit/stagehistory.h"
+#include "platform/fileidentity.h"
 #include "stage/cellgrid.h"
 
 namespace quorl {
@@ -29,6 +32,8 @@ class CurrentPart {
 // for the run.
 struct EditorState {
     CellGrid cells;
+    // Undo and redo in many steps, beside the one-step exchange with the undo grid.
+    StageHistory history;
     CellGrid undo;
     CellGrid scratch;
 
@@ -38,6 +43,9 @@ struct EditorState {
     // A load or a save through the dialog has named the stage's file since start-up or since the
     // last room or fill command.
     bool hasStageFile = false;
+    // The stage's file as this run last loaded or saved it; none before, and from a room or fill
+    // command, a recovered session or the start of a save on.
+    std::optional<FileIdentity> stageFileAsKnown;
     bool gameAvailable = false;
     CurrentPart part;
 

@@ -1,6 +1,7 @@
 #include "edit/mouseactivity.h"
 
 #include "edit/fieldline.h"
+#include "edit/historysteps.h"
 
 namespace quorl {
 
@@ -8,8 +9,12 @@ MouseActivity::MouseActivity(EditorState& state, MapPainter& painter, Blocks& bl
     : mState(state), mPainter(painter), mBlocks(blocks) {}
 
 void MouseActivity::press(unsigned buttons, int x, int y) {
-    // A press starts a stroke of its own, never joined to where the last one ended.
+    // A press starts a stroke of its own, never joined to where the last one ended, and a step of
+    // its own: one whose release went astray ends here.
     mStrokeEnd.reset();
+    if (mPressed) endStep(mState);
+    beginStep(mState);
+    mPressed = true;
     if (!mBlocks.selecting() && (buttons & kRightButton)) mBlocks.startSelection();
     if (mBlocks.selecting() && !mBlocks.anchorSet()) {
         mBlocks.takeAnchor(clampedCell(x, y));
@@ -39,6 +44,9 @@ void MouseActivity::move(unsigned buttons, int x, int y) {
 
 void MouseActivity::release(unsigned /*buttons*/, int /*x*/, int /*y*/) {
     if (mBlocks.selecting()) mBlocks.endSelection();
+    // What the stroke or the paste changed, from the press on, is one step.
+    if (mPressed) endStep(mState);
+    mPressed = false;
 }
 
 void MouseActivity::paintStep(unsigned buttons, int x, int y) {

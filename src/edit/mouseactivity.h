@@ -36,6 +36,7 @@ class MouseActivity {
     Blocks& mBlocks;
     // The cell the stroke under way last painted; a stroke ends with any event that paints nothing.
     std::optional<FieldCell> mStrokeEnd;
+    bool mPressed = false;  // from a press to its release
 };
 
 }  // namespace quorl

@@ -9,7 +9,10 @@ namespace quorl {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'Q', 'U', 'O', 'R', 'L', 'R', 'E', 'C'};
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
+// A copy an editor before the change time left behind; its rest's source has no change time, so
+// a save of that rest is refused until the file is loaded again, but the session comes back.
+constexpr std::uint32_t kVersionWithoutChangeTime = 1;
 constexpr std::uint32_t kCentred = 1u << 0;
 constexpr std::uint32_t kHasStageFile = 1u << 1;
 constexpr std::uint32_t kHasLoadedName = 1u << 2;
@@ -35,7 +38,7 @@ void appendUint64(std::vector<std::uint8_t>& out, std::uint64_t value) {
 
 void appendField(std::vector<std::uint8_t>& out, const std::string& field) {
     if (field.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::overflow_error("a field of the recovery copy does not fit its length");
+        throw std::overflow_error("復元用のコピーの欄が長すぎて、長さの欄に入りません");
     }
     appendUint32(out, static_cast<std::uint32_t>(field.size()));
     out.insert(out.end(), field.begin(), field.end());
@@ -101,17 +104,25 @@ void appendNameRest(std::vector<std::uint8_t>& out, const NameRest& rest) {
     appendUint64(out, source.size);
     appendUint64(out, static_cast<std::uint64_t>(source.modifiedSeconds));
     appendUint64(out, static_cast<std::uint64_t>(source.modifiedNanoseconds));
+    appendUint64(out, static_cast<std::uint64_t>(source.changedSeconds));
+    appendUint64(out, static_cast<std::uint64_t>(source.changedNanoseconds));
     appendUint64(out, rest.offset);
     appendUint64(out, rest.length);
 }
 
-bool readNameRest(Reader& reader, NameRest& rest) {
+bool readNameRest(Reader& reader, std::uint32_t version, NameRest& rest) {
     FileIdentity& source = rest.source;
-    return reader.readField(rest.path) && reader.readUint64(source.device) &&
-           reader.readUint64(source.inode) && reader.readUint64(source.size) &&
-           reader.readInt64(source.modifiedSeconds) &&
-           reader.readInt64(source.modifiedNanoseconds) && reader.readUint64(rest.offset) &&
-           reader.readUint64(rest.length);
+    if (!reader.readField(rest.path) || !reader.readUint64(source.device) ||
+        !reader.readUint64(source.inode) || !reader.readUint64(source.size) ||
+        !reader.readInt64(source.modifiedSeconds) ||
+        !reader.readInt64(source.modifiedNanoseconds)) {
+        return false;
+    }
+    if (version != kVersionWithoutChangeTime && (!reader.readInt64(source.changedSeconds) ||
+                                                 !reader.readInt64(source.changedNanoseconds))) {
+        return false;
+    }
+    return reader.readUint64(rest.offset) && reader.readUint64(rest.length);
 }
 
 }  // namespace
@@ -143,7 +154,8 @@ std::optional<RecoveryCopy> parseRecoveryCopy(std::span<const std::uint8_t> byte
     std::uint32_t difficulty = 0;
     if (!reader.take(magic, kMagic.size()) ||
         !std::equal(magic.begin(), magic.end(), kMagic.begin()) || !reader.readUint32(version) ||
-        version != kVersion || !reader.readUint32(flags) || (flags & ~kKnownFlags) != 0 ||
+        (version != kVersion && version != kVersionWithoutChangeTime) ||
+        !reader.readUint32(flags) || (flags & ~kKnownFlags) != 0 ||
         !reader.readUint32(difficulty) || difficulty >= kDifficultyCount ||
         !reader.take(cells, kGridCells) || !reader.readField(copy.stageFolder) ||
         !reader.readField(copy.fileName) || !reader.readField(copy.nameBoxText)) {
@@ -154,7 +166,7 @@ std::optional<RecoveryCopy> parseRecoveryCopy(std::span<const std::uint8_t> byte
     }
     // A rest belongs to a loaded name.
     if (flags & kHasNameRest) {
-        if (!copy.loadedName || !readNameRest(reader, copy.loadedNameRest.emplace())) {
+        if (!copy.loadedName || !readNameRest(reader, version, copy.loadedNameRest.emplace())) {
             return std::nullopt;
         }
     }

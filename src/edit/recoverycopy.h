@@ -30,15 +30,16 @@ struct RecoveryCopy {
     bool operator==(const RecoveryCopy&) const = default;
 };
 
-// Version 1, every number 32-bit little-endian unless said: "QUORLREC", the version, flags (bit 0
+// Version 2, every number 32-bit little-endian unless said: "QUORLREC", the version, flags (bit 0
 // centred, bit 1 the stage has its file, bit 2 a loaded name follows, bit 3 its rest is in a
 // file), the difficulty, the 280 cells in storage order, then stage folder, file name, name box
 // text and the loaded name, each as its length and bytes; for the rest its file's path the same
 // way, then as 64-bit numbers the file's device, inode, size, modification seconds and
-// nanoseconds, the rest's offset and length; and last an FNV-1a checksum of everything before it.
+// nanoseconds, change seconds and nanoseconds, the rest's offset and length; and last an FNV-1a
+// checksum of everything before it. Version 1, the same without the change time, is read too.
 std::vector<std::uint8_t> serializeRecoveryCopy(const RecoveryCopy& copy);
 
-// nullopt for anything but a whole copy of this version: a short or long file, a length past the
+// nullopt for anything but a whole copy of these versions: a short or long file, a length past the
 // end, an unknown flag, a difficulty out of range, a wrong checksum. Never reads beyond `bytes`
 // and never allocates more than bytes.size() for a field.
 std::optional<RecoveryCopy> parseRecoveryCopy(std::span<const std::uint8_t> bytes);

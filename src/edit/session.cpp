@@ -2,15 +2,20 @@
 
 #include <utility>
 
+#include "edit/historysteps.h"
+#include "platform/ioerror.h"
+#include "platform/readablefile.h"
 #include "stage/partcodes.h"
 #include "stage/stagepath.h"
 
 namespace quorl {
 
-void startSession(EditorState& s, const std::string& stageFolder, bool gameAvailable) {
+void startSession(EditorState& s, const std::string& stageFolder, bool gameAvailable,
+                  const ShownAttributes& shown) {
     s.stageFolder = stageFolder;
     s.part.set(part::kEmpty);
     s.cells.clear();
+    s.history.restart(s.cells, shown, true);
     s.gameAvailable = gameAvailable;
 }
 
@@ -19,11 +24,14 @@ void takeFoundGame(EditorState& s, const std::string& gameFolder, bool playable)
     if (!s.hasStageFile && !s.modified) s.stageFolder = gameFolder;
 }
 
-void takeLoadedStage(EditorState& s, const LoadedStage& loaded, const std::string& path) {
+void takeLoadedStage(EditorState& s, const LoadedStage& loaded, const std::string& path,
+                     const ShownAttributes& shown) {
     s.cells = loaded.cells;
+    s.history.restart(s.cells, shown, true);
     s.modified = false;
     s.part.set(part::kEmpty);
     nameStageFile(s, path);
+    s.stageFileAsKnown = loaded.file;
     s.paintArmed = false;
 }
 
@@ -32,14 +40,18 @@ void nameStageFile(EditorState& s, const std::string& path) {
     s.stageFolder = std::move(parts.folder);
     s.fileName = std::move(parts.name);
     s.hasStageFile = true;
+    s.stageFileAsKnown.reset();
 }
 
-void markSaved(EditorState& s) {
-    s.modified = false;
+void markSaved(EditorState& s, const FileIdentity& written) {
+    s.stageFileAsKnown = written;
+    markUnmodified(s);
 }
 
-void takeRecoveredStage(EditorState& s, const RecoveryCopy& copy) {
+void takeRecoveredStage(EditorState& s, const RecoveryCopy& copy, const ShownAttributes& shown) {
     s.cells = copy.cells;
+    s.history.restart(s.cells, shown, false);
+    s.stageFileAsKnown.reset();
     s.stageFolder = copy.stageFolder;
     s.fileName = copy.fileName;
     s.hasStageFile = copy.hasStageFile;
@@ -47,8 +59,14 @@ void takeRecoveredStage(EditorState& s, const RecoveryCopy& copy) {
     s.part.set(part::kEmpty);
 }
 
-void markAttributeEdited(EditorState& s) {
-    s.modified = true;
+bool stageFileUnchanged(const EditorState& s) {
+    if (!s.hasStageFile || !s.stageFileAsKnown) return false;
+    try {
+        const auto file = ReadableFile::openIfThere(stageFilePath(s), ReadableFile::Links::follow);
+        return file && file->identity() == *s.stageFileAsKnown;
+    } catch (const IoError&) {
+        return false;  // no longer a file this user may read
+    }
 }
 
 }  // namespace quorl

@@ -1,5 +1,7 @@
 #include "edit/undo.h"
 
+#include "edit/historysteps.h"
+
 namespace quorl {
 
 void saveUndoCopy(EditorState& s) {
@@ -7,10 +9,12 @@ void saveUndoCopy(EditorState& s) {
 }
 
 void undoExchange(EditorState& s) {
+    beginStep(s);
     s.modified = true;
     s.scratch = s.cells;
     s.cells = s.undo;
     s.undo = s.scratch;
+    endStep(s);
 }
 
 }  // namespace quorl

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "edit/historysteps.h"
 #include "edit/transforms.h"
 #include "edit/undo.h"
 #include "stage/partcodes.h"
@@ -10,9 +11,11 @@ namespace quorl {
 namespace {
 
 void beginNewStage(EditorState& s) {
+    beginStep(s);
     saveUndoCopy(s);
     s.fileName = kUnsavedFileName;
     s.hasStageFile = false;
+    s.stageFileAsKnown.reset();
     s.part.set(part::kEmpty);
 }
 
@@ -21,17 +24,20 @@ void beginNewStage(EditorState& s) {
 void startRoomStage(EditorState& s) {
     beginNewStage(s);
     buildRoom(s.cells);
-    s.modified = false;
+    endStep(s);
+    markUnmodified(s);
 }
 
 void startFilledStage(EditorState& s) {
     const std::uint8_t code = s.part.code();
     beginNewStage(s);
     fillField(s.cells, code);
-    s.modified = false;
+    endStep(s);
+    markUnmodified(s);
 }
 
 void shiftStage(EditorState& s, Shift direction) {
+    beginStep(s);
     saveUndoCopy(s);
     switch (direction) {
         case Shift::Up:
@@ -48,9 +54,11 @@ void shiftStage(EditorState& s, Shift direction) {
             break;
     }
     s.modified = true;
+    endStep(s);
 }
 
 void flipStage(EditorState& s, Flip axis) {
+    beginStep(s);
     saveUndoCopy(s);
     if (axis == Flip::Horizontal) {
         flipHorizontal(s.cells, s.scratch);
@@ -58,12 +66,15 @@ void flipStage(EditorState& s, Flip axis) {
         flipVertical(s.cells, s.scratch);
     }
     s.modified = true;
+    endStep(s);
 }
 
 void rotateStage(EditorState& s) {
+    beginStep(s);
     saveUndoCopy(s);
     rotateLeftSquare(s.cells, s.scratch);
     s.modified = true;
+    endStep(s);
 }
 
 }  // namespace quorl

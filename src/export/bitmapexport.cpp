@@ -23,9 +23,15 @@ void writeBitmapFile(const QImage& picture, const std::string& path) {
 
 namespace {
 
+// 96 dots per inch, as a Windows screen gives. A QImage takes the screen's resolution, or 100 dpi
+// where no screen is open, so without this the editor and quorl-stage would write other headers.
+constexpr int kDotsPerMetre = 3780;
+
 QByteArray encodePicture(const QImage& picture, const char* format) {
     // Qt writes 24 bits per pixel for a picture of this format, whatever the display's depth.
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    rgb.setDotsPerMeterX(kDotsPerMetre);
+    rgb.setDotsPerMeterY(kDotsPerMetre);
     QByteArray encoded;
     QBuffer buffer(&encoded);
     if (!buffer.open(QIODevice::WriteOnly) || !rgb.save(&buffer, format)) {

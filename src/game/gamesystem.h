@@ -24,7 +24,8 @@ std::vector<std::string> systemLibraryFolders(const std::string& systemRoot,
                                               ExecutableFormat format);
 
 // The folder, ending in '/', where the game's own installer put it on this system, when it is found
-// there within a few milliseconds: in the Wine prefix's drive_c here.
+// there within a few milliseconds: in the Wine prefix's drive_c here, and only in a prefix that is
+// the user's alone (files.h: isPrivateFolder), since what is found there is run.
 std::optional<std::string> findInstalledGame(const std::string& systemRoot);
 
 // What keeps a game of this format from starting on this system.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -35,9 +36,14 @@ void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 using SavePut = std::function<void(std::span<const std::uint8_t>)>;
 using SavePieces = std::function<void(const SavePut& put)>;
 
-// As above, for content in pieces; gives the identity of the file written.
-FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content);
+// As above, for content in pieces; gives the identity of the file written. `copiedFrom` is the
+// file that content copies from, if any: where the save could only write in place (the folder
+// takes no new file) over that very file, each piece would overwrite bytes before they are read,
+// so the save throws IoError::nameRestOntoItself() and writes nothing.
 FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content,
+                                   const std::optional<FileIdentity>& copiedFrom = std::nullopt);
+FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content,
+                                   const std::optional<FileIdentity>& copiedFrom,
                                    const SaveCalls& calls);
 
 }  // namespace quorl

@@ -9,6 +9,7 @@
 #include "platform/atomicwrite.h"
 #include "platform/ioerror.h"
 #include "platform/readablefile.h"
+#include "stage/namerestreader.h"
 #include "stage/partcodes.h"
 
 namespace quorl {
@@ -100,7 +101,7 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
 
     ByteReader reader(bytes);
     LoadedStage stage{layoutOfSize(size), current, kNormalDifficulty, std::nullopt,
-                      std::nullopt,       0,       std::nullopt};
+                      std::nullopt,       0,       std::nullopt,      std::nullopt};
     if (hasHeader) {
         stage.centred = reader.readInt32() == kCentred;
         reader.readUint32();  // field width and height: always 18 x 12, never checked
@@ -131,7 +132,7 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
 std::vector<std::uint8_t> stageUpToName(const CellGrid& cells, const StageAttributes& attributes,
                                         std::uint64_t nameLength) {
     if (nameLength > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-        throw std::overflow_error("author name does not fit the stage file's length field");
+        throw std::overflow_error("作者の名前が長すぎて、面ファイルの長さの欄に入りません");
     }
     std::vector<std::uint8_t> out;
     out.reserve(kNameOffset + attributes.authorName.size() + 4);
@@ -144,28 +145,20 @@ std::vector<std::uint8_t> stageUpToName(const CellGrid& cells, const StageAttrib
     return out;
 }
 
-// The rest in pieces of a megabyte; a file changed meanwhile fails the save before its rename.
-void copyRest(ReadableFile& source, const NameRest& rest, const SavePut& put) {
-    constexpr std::size_t kPiece = std::size_t{1} << 20;
-    std::vector<std::uint8_t> piece(
-        static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length)));
-    source.seek(rest.offset);
-    for (std::uint64_t done = 0; done < rest.length;) {
-        const auto want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length - done));
-        const std::size_t got = source.read(std::span(piece).first(want));
-        if (got < want) throw IoError::nameSourceChanged();
-        put(std::span(piece).first(got));
-        done += got;
-    }
-    if (source.identityNow() != rest.source) throw IoError::nameSourceChanged();
-}
-
 }  // namespace
 
 StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttributes& before) {
     return {loaded.centred.value_or(before.centred), loaded.difficulty,
             loaded.authorName.value_or(before.authorName)};
+}
+
+std::size_t stageStartLength(std::uint64_t size) {
+    return static_cast<std::size_t>(std::min<std::uint64_t>(size, kNameOffset));
+}
+
+LoadedStage parseStageStart(std::span<const std::uint8_t> start, std::uint64_t size,
+                            const CellGrid& current) {
+    return decodeStage(start, size, current);
 }
 
 LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current) {
@@ -185,32 +178,37 @@ std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttri
     return out;
 }
 
-std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
-                                       const StageAttributes& attributes,
-                                       const std::optional<NameRest>& rest) {
+SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
+                          const StageAttributes& attributes, const std::optional<NameRest>& rest) {
+    return writeStageFile(path, cells, attributes, rest, systemSaveCalls());
+}
+
+SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
+                          const StageAttributes& attributes, const std::optional<NameRest>& rest,
+                          const SaveCalls& calls) {
     if (!rest) {
-        writeFileAtomically(path, serializeStage(cells, attributes));
-        return std::nullopt;
+        const std::vector<std::uint8_t> bytes = serializeStage(cells, attributes);
+        return {writePiecesAtomically(
+                    path, [&](const SavePut& put) { put(bytes); }, std::nullopt, calls),
+                std::nullopt};
     }
-    // Checked before anything is written, and held open, so that the copy reads that very file.
-    std::optional<ReadableFile> source;
-    try {
-        source.emplace(rest->path);
-    } catch (const IoError&) {
-        throw IoError::nameSourceChanged();
-    }
-    if (source->identity() != rest->source) throw IoError::nameSourceChanged();
+    // Checked before anything is written; a file changed meanwhile fails the save before its
+    // rename.
+    NameRestReader source(*rest);
     const std::string& head = attributes.authorName;
     std::vector<std::uint8_t> start = stageUpToName(cells, attributes, head.size() + rest->length);
     start.insert(start.end(), head.begin(), head.end());
-    const FileIdentity written = writePiecesAtomically(path, [&](const SavePut& put) {
-        put(start);
-        copyRest(*source, *rest, put);
-        std::vector<std::uint8_t> end;
-        appendInt32(end, kEndMark);
-        put(end);
-    });
-    return NameRest{path, written, kNameOffset + head.size(), rest->length};
+    const FileIdentity written = writePiecesAtomically(
+        path,
+        [&](const SavePut& put) {
+            put(start);
+            source.read(put);
+            std::vector<std::uint8_t> end;
+            appendInt32(end, kEndMark);
+            put(end);
+        },
+        rest->source, calls);
+    return {written, NameRest{path, written, kNameOffset + head.size(), rest->length}};
 }
 
 LoadedStage readStageFile(const std::string& path, const CellGrid& current, std::size_t nameLimit) {
@@ -220,10 +218,10 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current, std:
     // Only the header, the cells and the name are ever used, however big the file is: reading
     // them alone keeps the cost of any file to the order of its useful bytes.
     const std::uint64_t size = file.size();
-    std::vector<std::uint8_t> head(
-        static_cast<std::size_t>(std::min<std::uint64_t>(size, kNameOffset)));
+    std::vector<std::uint8_t> head(stageStartLength(size));
     readExactly(file, head);
-    LoadedStage stage = decodeStage(head, size, current);
+    LoadedStage stage = parseStageStart(head, size, current);
+    stage.file = file.identity();
     if (stage.authorName) {
         const std::size_t kept = std::min(stage.authorNameLength, nameLimit);
         *stage.authorName = nameOfLength(kept);

@@ -13,6 +13,8 @@
 
 namespace quorl {
 
+struct SaveCalls;
+
 // The attributes a save writes beside the cells; they live in the window's controls.
 struct StageAttributes {
     bool centred = false;
@@ -35,6 +37,14 @@ struct LoadedStage {
     std::size_t authorNameLength = 0;
     // Where the bytes past authorName stay in the file read, when the reader kept fewer.
     std::optional<NameRest> authorNameRest;
+    // The file as it was read; none for bytes decoded without one.
+    std::optional<FileIdentity> file;
+};
+
+// What a save leaves: the file as written, and where a name's rest copied into it stands there.
+struct SavedStage {
+    FileIdentity file;
+    std::optional<NameRest> authorNameRest;
 };
 
 // The attributes the window shows after a load, given those it showed before.
@@ -45,6 +55,17 @@ StageAttributes attributesAfterLoad(const LoadedStage& loaded, const StageAttrib
 // length (negative or past the end) included; never reads beyond `bytes` and never allocates more
 // than bytes.size().
 LoadedStage parseStageFile(std::span<const std::uint8_t> bytes, const CellGrid& current);
+
+// How many of the first bytes of a file of `size` bytes decide its stage: the header and the
+// cells, or a legacy layout's cells; the name is not among them.
+std::size_t stageStartLength(std::uint64_t size);
+
+// Decodes the stage of a file of `size` bytes from its first stageStartLength(size) bytes, as
+// readStageFile does: the same layouts and verdicts, the name's length checked against `size` but
+// none of the name read (authorName is empty, authorNameLength the whole length). Throws
+// IoError::readPastEnd() where `start` is shorter than the layout needs.
+LoadedStage parseStageStart(std::span<const std::uint8_t> start, std::uint64_t size,
+                            const CellGrid& current);
 
 // The current format: 16-byte header, the 280 cells in storage order, the name, the end mark.
 std::vector<std::uint8_t> serializeStage(const CellGrid& cells, const StageAttributes& attributes);
@@ -64,10 +85,16 @@ LoadedStage readStageFile(const std::string& path, const CellGrid& current,
 
 // Saves the stage with the writer of atomicwrite.h; the name is attributes.authorName followed by
 // `rest`, copied from its file in pieces. Where that file is no longer the one the rest was read
-// from, throws IoError::nameSourceChanged() and writes nothing. Gives where the rest stands in the
-// file written, for the next save.
-std::optional<NameRest> writeStageFile(const std::string& path, const CellGrid& cells,
-                                       const StageAttributes& attributes,
-                                       const std::optional<NameRest>& rest);
+// from, throws IoError::nameSourceChanged(), as a FileError about that file, and writes nothing. A
+// save over that very file where the folder takes no new file throws IoError::nameRestOntoItself()
+// and writes nothing either. Gives the file written and where the rest stands in it, for the next
+// save.
+SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
+                          const StageAttributes& attributes, const std::optional<NameRest>& rest);
+// The same through the system calls given (atomicwrite.h), which a test wraps to fail a step or to
+// change the rest's file while it is copied.
+SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
+                          const StageAttributes& attributes, const std::optional<NameRest>& rest,
+                          const SaveCalls& calls);
 
 }  // namespace quorl

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "edit/blockports.h"
 #include "view/mapview.h"
@@ -17,16 +18,23 @@ class MapBlockPictures : public BlockPictures {
 
     void takePictures() override;
     void releasePictures() override;
-    void showFrame(CellBox box, FrameKind kind) override;
+    void showSelectionFrame(CellBox box) override;
+    void showPastePreview(CellBox box, const CopyBuffer& block) override;
     void showClean() override;
 
   private:
+    // The overlay made the clean picture again, where it differs from it.
+    void cleanOverlay();
+    // The overlay onto the map view, and on the screen.
+    void showOverlay();
+
     MapView& mMap;
     std::function<void()> mShowNow;
     std::optional<QImage> mClean;
     std::optional<QImage> mOverlay;
-    // The frame the overlay holds over the clean picture, if any.
-    std::optional<PixelRect> mOverlayFrame;
+    // Where the overlay differs from the clean picture: the last frame's sides, or the whole
+    // area of the last paste preview.
+    std::vector<PixelRect> mOverlayMarks;
 };
 
 }  // namespace quorl

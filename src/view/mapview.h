@@ -23,6 +23,7 @@ class MapView {
     void drawTile(int column, int row, int tileColumn, int tileRow);
 
     const QImage& image() const { return mImage; }
+    const TileArt& art() const { return mArt; }
     QImage& image() { return mImage; }
 
   private:

@@ -42,18 +42,10 @@ trap 'fail "line $LINENO: a command failed"' ERR
 
 source "$(dirname "$0")/xsession.sh"
 start_xvfb
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-# No menu builder: it would copy the Start-menu entry and the file type out into $HOME.
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-rm -rf "$WINEPREFIX"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WINEPREFIX"
-chmod 700 "$XDG_RUNTIME_DIR"
 # A Japanese Windows: the installer and the editor then speak Japanese, and the editor's window
 # has its Japanese title.
 use_japanese_locale
-# Wine's services hold whatever output they are given open, so they get none.
-wineserver -p </dev/null >/dev/null 2>&1
-"$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1 || fail "wineboot failed"
+start_wine_prefix "$prefix"
 
 wine() { "$wine64" "$@" </dev/null; }
 windows_path() { echo "Z:${1//\//\\}"; }
@@ -102,7 +94,7 @@ timeout 120 "$wine64" "$setup_exe" /S "/GAMEFOLDER=$(windows_path "$game")" </de
     >"$work/setup.log" 2>&1 || status=$?
 ((status == 0)) || fail "the silent install ended with $status: $(cat "$work/setup.log")"
 
-for file in quorl-editor.exe quorl-stage.exe stage.ico LICENSE README.txt uninstall.exe; do
+for file in quorl-editor.exe quorl-stage.exe quorl-thumbnails.dll stage.ico LICENSE README.txt uninstall.exe; do
     [[ -s $install_folder/$file ]] || fail "the install left no $file in $install_folder"
 done
 [[ -s $shortcut ]] || fail "the install made no Start-menu entry"

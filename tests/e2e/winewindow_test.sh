@@ -42,16 +42,9 @@ trap cleanup EXIT
 
 source "$(dirname "$0")/xsession.sh"
 start_xvfb
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WINEPREFIX"
 # Both editors in Japanese, whatever this machine's language.
 use_japanese_locale
-chmod 700 "$XDG_RUNTIME_DIR"
-# Wine's services hold whatever output they are given open, so they get none; the prefix boots on
-# the display, which Wine's desktop process, started now, keeps for every window after.
-wineserver -p </dev/null >/dev/null 2>&1
-"$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1 || fail "wineboot failed"
+start_wine_prefix "$work/prefix"
 
 # Windows' name of a path under / (Wine's Z: drive).
 windows_path() { echo "Z:${1//\//\\}"; }

@@ -44,3 +44,18 @@ window_titled() {
     done
     return 1
 }
+
+# A fresh Wine prefix at $1 on the display start_xvfb gave, for a user of the test's own (home and
+# private runtime folder in $work); $wine64 names Wine. Wine's services hold whatever output they
+# are given open, so they get none; the prefix boots on the display, which Wine's desktop process,
+# started now, keeps for every window after. No menu builder: it would copy Start-menu entries
+# and file types out into $HOME.
+start_wine_prefix() {
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WINEPREFIX"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    wineserver -p </dev/null >/dev/null 2>&1
+    "$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1 || fail "wineboot failed"
+}

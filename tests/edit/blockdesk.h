@@ -37,11 +37,10 @@ class RecordingPictures : public BlockPictures {
         held = false;
         mLog.push_back("release");
     }
-    void showFrame(CellBox b, FrameKind kind) override {
-        if (!held) ++misuses;
-        mLog.push_back(std::string(kind == FrameKind::Selection ? "white " : "cyan ") +
-                       std::to_string(b.column) + "," + std::to_string(b.row) + " " +
-                       std::to_string(b.width) + "x" + std::to_string(b.height));
+    void showSelectionFrame(CellBox b) override { showFrame("white ", b); }
+    void showPastePreview(CellBox b, const CopyBuffer& block) override {
+        showFrame("cyan ", b);
+        previewed = block;
     }
     void showClean() override {
         if (!held) ++misuses;
@@ -50,8 +49,15 @@ class RecordingPictures : public BlockPictures {
 
     bool held = false;
     int misuses = 0;
+    CopyBuffer previewed{};  // the block the last paste preview was handed
 
   private:
+    void showFrame(const char* colour, CellBox b) {
+        if (!held) ++misuses;
+        mLog.push_back(colour + std::to_string(b.column) + "," + std::to_string(b.row) + " " +
+                       std::to_string(b.width) + "x" + std::to_string(b.height));
+    }
+
     std::vector<std::string>& mLog;
 };
 

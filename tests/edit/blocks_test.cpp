@@ -219,6 +219,26 @@ TEST(Blocks, ArmingAPasteCountsAsAChangeAndNeedsACopiedBlock) {
     EXPECT_TRUE(d.s.modified);
 }
 
+// The preview is of the copied block, not of what the grid holds under it or held there since.
+TEST(Blocks, ThePastePreviewFollowsThePointerWithTheCopiedBlock) {
+    BlockDesk d;
+    d.s.cells = patternedGrid();
+    d.select(25, 25, 65, 45);  // 3 x 2 at (1, 1)
+    d.s.cells.bytes().fill(part::kFloor);
+    d.blocks.armPaste();
+    d.log.clear();
+    d.mouse.move(0, 125, 105);
+    d.mouse.move(0, 359, 239);  // the frame is not clamped to the field
+    EXPECT_EQ(d.log, (std::vector<std::string>{"cyan 6,5 3x2", "cyan 17,11 3x2"}));
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            EXPECT_EQ(d.pictures.previewed.at(i).at(j), patternedGrid().at(1 + i, 1 + j))
+                << i << "," << j;
+        }
+    }
+    EXPECT_EQ(d.pictures.misuses, 0);
+}
+
 // Copies the 2 x 2 block at (1, 1), arms the paste and shows its preview at (5, 5).
 void armWithPreview(BlockDesk& d) {
     d.select(25, 25, 45, 45);

@@ -20,13 +20,20 @@ RecoveryCopy sampleCopy() {
             .fileName = "Castle.LVX",
             .hasStageFile = true,
             .loadedNameRest = NameRest{"/packs/\xFF one/Castle.LVX",
-                                       {8, 1234, 1u << 31, -5, 999},
+                                       {8, 1234, 1u << 31, -5, 999, 1700000000, 42},
                                        2301,
                                        (std::uint64_t{1} << 31) - 2001}};
 }
 
 void putUint32(Bytes& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// The checksum over everything before it, put right after a change to the bytes.
+void putChecksum(Bytes& bytes) {
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i + 4 < bytes.size(); ++i) hash = (hash ^ bytes[i]) * 16777619u;
+    putUint32(bytes, bytes.size() - 4, hash);
 }
 
 TEST(RecoveryCopy, EveryFieldComesBack) {
@@ -76,6 +83,23 @@ TEST(RecoveryCopy, AnythingButAWholeCopyOfThisVersionIsRefused) {
     EXPECT_FALSE(parseRecoveryCopy(longer).has_value());
 }
 
+// A copy of the version before the change time: the session comes back, its rest's source with
+// no change time, which no file has, so that its save is refused rather than trusted.
+TEST(RecoveryCopy, ACopyWithoutTheChangeTimeComesBackWithItUnknown) {
+    Bytes bytes = serializeRecoveryCopy(sampleCopy());
+    // The change time stands before the rest's offset and length and the checksum.
+    const auto changeTime = bytes.end() - 4 - 16 - 16;
+    bytes.erase(changeTime, changeTime + 16);
+    putUint32(bytes, 8, 1);
+    putChecksum(bytes);
+    RecoveryCopy expected = sampleCopy();
+    expected.loadedNameRest->source.changedSeconds = 0;
+    expected.loadedNameRest->source.changedNanoseconds = 0;
+    const auto parsed = parseRecoveryCopy(bytes);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(*parsed, expected);
+}
+
 TEST(RecoveryCopy, FieldsOutOfRangeAreRefusedEvenWithTheirChecksumRight) {
     struct Row {
         const char* name;
@@ -83,7 +107,7 @@ TEST(RecoveryCopy, FieldsOutOfRangeAreRefusedEvenWithTheirChecksumRight) {
         std::uint32_t value;
     };
     const Row rows[] = {
-        {"a later version", 8, 2},
+        {"a later version", 8, 3},
         {"an unknown flag", 12, 1u << 4},
         {"a name's rest without the name", 12, 1u << 3},
         {"difficulty 6", 16, 6},
@@ -95,9 +119,7 @@ TEST(RecoveryCopy, FieldsOutOfRangeAreRefusedEvenWithTheirChecksumRight) {
         Bytes bytes = serializeRecoveryCopy(RecoveryCopy{});
         putUint32(bytes, row.at, row.value);
         // The checksum over the changed bytes, so that only the field itself can be refused.
-        std::uint32_t hash = 2166136261u;
-        for (std::size_t i = 0; i + 4 < bytes.size(); ++i) hash = (hash ^ bytes[i]) * 16777619u;
-        putUint32(bytes, bytes.size() - 4, hash);
+        putChecksum(bytes);
         allocationCounts() = {};
         EXPECT_FALSE(parseRecoveryCopy(bytes).has_value());
         EXPECT_LE(allocationCounts().largest, bytes.size());

@@ -47,6 +47,9 @@ TEST(BitmapFile, IsAnUncompressedBottomUp24BitBmpOfThePicture) {
         EXPECT_EQ(file.planes(), 1);
         EXPECT_EQ(file.bitsPerPixel(), 24);
         EXPECT_EQ(file.compression(), 0u);
+        // 96 dpi, whether or not a screen is open: this test has none, the editor has one.
+        EXPECT_EQ(file.pixelsPerMetreAcross(), 3780);
+        EXPECT_EQ(file.pixelsPerMetreDown(), 3780);
         EXPECT_EQ(file.size(), file.pixelOffset() + 360u * 3u * 240u);
         EXPECT_EQ(file.firstDifference(picture), QPoint(-1, -1));
     }

@@ -10,10 +10,12 @@
 #include <fstream>
 
 #include "../support/allocationcounter.h"
+#include "../support/childprocess.h"
 #include "../support/filebytes.h"
 #include "../support/scratchfolder.h"
 #include "../support/stagebytes.h"
 #include "platform/ioerror.h"
+#include "platform/posix/savecalls.h"
 #include "stage/partcodes.h"
 
 namespace quorl {
@@ -44,6 +46,17 @@ Bytes currentFormatFile(std::uint32_t centring, std::uint32_t difficulty, std::u
 std::string parseError(std::span<const std::uint8_t> bytes) {
     try {
         parseStageFile(bytes, CellGrid{});
+        return "";
+    } catch (const IoError& e) {
+        return e.what();
+    }
+}
+
+// The same for the decoding of a stage's start.
+std::string parseStartError(std::span<const std::uint8_t> start, std::uint64_t size,
+                            const CellGrid& current) {
+    try {
+        parseStageStart(start, size, current);
         return "";
     } catch (const IoError& e) {
         return e.what();
@@ -216,6 +229,52 @@ TEST(StageFile, DamagedNameLengthFailsWithoutAllocatingForIt) {
     }
 }
 
+TEST(StageFile, AStagesStartDecodesAsTheWholeFileDoes) {
+    // What a reader of only the first bytes sees, beside the whole file's load: the same cells,
+    // attributes and verdict, and the name's length without the name.
+    Bytes legacy(266);
+    for (std::size_t k = 0; k < legacy.size(); ++k) legacy[k] = std::uint8_t(k % 60 + 1);
+    const struct Row {
+        const char* name;
+        Bytes file;
+    } rows[] = {
+        {"current with a name", currentFormatFile(0xFFFFFFFFu, 4, 12, "author name!")},
+        {"current, no name", currentFormatFile(0, 1, 0, "")},
+        {"legacy 266", legacy},
+        {"legacy 247", Bytes(legacy.begin(), legacy.begin() + 247)},
+        {"legacy 280", Bytes(280, 7)},
+        {"cut in the cells", Bytes(legacy.begin(), legacy.begin() + 250)},
+        {"name past the end", currentFormatFile(0, 2, 0x7FFFFFFFu, "abc")},
+    };
+    const CellGrid current = patternedCells(90);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::span<const std::uint8_t> start(row.file.data(),
+                                                  stageStartLength(row.file.size()));
+        ASSERT_LE(start.size(), 300u);
+        std::optional<LoadedStage> whole;
+        try {
+            whole = parseStageFile(row.file, current);
+        } catch (const IoError& error) {
+            EXPECT_EQ(parseStartError(start, row.file.size(), current), error.what());
+            continue;
+        }
+        const LoadedStage fromStart = parseStageStart(start, row.file.size(), current);
+        EXPECT_EQ(fromStart.layout, whole->layout);
+        EXPECT_EQ(fromStart.cells, whole->cells);
+        EXPECT_EQ(fromStart.difficulty, whole->difficulty);
+        EXPECT_EQ(fromStart.centred, whole->centred);
+        EXPECT_EQ(fromStart.authorNameLength, whole->authorNameLength);
+        EXPECT_EQ(fromStart.authorName.has_value(), whole->authorName.has_value());
+        if (fromStart.authorName) {
+            EXPECT_EQ(*fromStart.authorName, "");
+        }
+    }
+    // A start shorter than its layout needs, as a stream that ends early gives it.
+    const Bytes file = currentFormatFile(0, 2, 3, "abc");
+    EXPECT_EQ(parseStartError(std::span(file.data(), 120), file.size(), current), kReadPastEnd);
+}
+
 class StageFileOnDisk : public ::testing::Test {
   protected:
     std::string writeFile(const std::string& name, const Bytes& bytes) {
@@ -367,6 +426,18 @@ TEST_F(StageFileOnDisk, ASaveCopiesTheNamesRestOnlyFromTheFileAsItWasRead) {
              ::utimensat(AT_FDCWD, path.c_str(), times, 0);
          },
          false},
+        {"4 KiB of the rest rewritten and its times put back as they were",
+         [](const std::string& path) {
+             struct stat info {};
+             ::stat(path.c_str(), &info);
+             std::fstream(path, std::ios::in | std::ios::out | std::ios::binary)
+                 .seekp(2 * 1024 * 1024)
+                 .write(std::string(4096, 'x').data(), 4096);
+             // Only the change time, which no one can set, tells.
+             const timespec times[2] = {info.st_atim, info.st_mtim};
+             ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+         },
+         false},
         {"grown", [](const std::string& path) { std::ofstream(path, std::ios::app) << "more"; },
          false},
         {"cut", [](const std::string& path) { ::truncate(path.c_str(), 4000); }, false},
@@ -402,7 +473,7 @@ TEST_F(StageFileOnDisk, ASaveCopiesTheNamesRestOnlyFromTheFileAsItWasRead) {
             continue;
         }
         const std::optional<NameRest> savedRest =
-            writeStageFile(target, loaded.cells, attributes, loaded.authorNameRest);
+            writeStageFile(target, loaded.cells, attributes, loaded.authorNameRest).authorNameRest;
         EXPECT_TRUE(readAll(target) == original);
         // The next save copies the rest from the file just written, the one read gone.
         ASSERT_TRUE(savedRest.has_value());
@@ -411,6 +482,104 @@ TEST_F(StageFileOnDisk, ASaveCopiesTheNamesRestOnlyFromTheFileAsItWasRead) {
         writeStageFile(again, loaded.cells, attributes, savedRest);
         EXPECT_TRUE(readAll(again) == original);
     }
+}
+
+// A change to the rest's file while its pieces are copied, made by the write of the rest's first
+// piece: what was read of it no longer stands, or the file ends before the rest does. Either way
+// the save ends with the error and the target keeps what it had.
+TEST_F(StageFileOnDisk, ASaveRefusesARestWhoseFileChangesWhileItIsCopied) {
+    std::string name(3 * 1024 * 1024, '\0');
+    for (std::size_t i = 0; i < name.size(); ++i) name[i] = char(i % 253);
+    const Bytes original = currentFormatFile(0, 4, std::uint32_t(name.size()), name);
+    constexpr std::size_t kPiece = 1024 * 1024;
+    struct Row {
+        const char* name;
+        void (*change)(const std::string& path);
+    };
+    const Row rows[] = {
+        {"bytes already copied rewritten, the size kept",
+         [](const std::string& path) {
+             std::fstream(path, std::ios::in | std::ios::out | std::ios::binary)
+                 .seekp(1000)
+                 .write("changed", 7);
+         }},
+        {"cut inside the next piece",
+         [](const std::string& path) {
+             ::truncate(path.c_str(), 300 + 100 + kPiece + kPiece / 2);
+         }},
+        {"cut to the end of the piece copied",
+         [](const std::string& path) { ::truncate(path.c_str(), 300 + 100 + kPiece); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string source = writeFile("long.LVX", original);
+        const Bytes before = {1, 2, 3};
+        const std::string target = writeFile("target.LVX", before);
+        const LoadedStage loaded = readStageFile(source, CellGrid{}, 100);
+        ASSERT_TRUE(loaded.authorNameRest.has_value());
+
+        SaveCalls calls = systemSaveCalls();
+        int pieceWrites = 0;
+        calls.write = [&](int fd, const void* data, std::size_t size) {
+            if (size == kPiece && ++pieceWrites == 1) row.change(source);
+            return systemSaveCalls().write(fd, data, size);
+        };
+        try {
+            writeStageFile(target, loaded.cells, {true, 4, *loaded.authorName},
+                           loaded.authorNameRest, calls);
+            ADD_FAILURE() << "saved";
+        } catch (const IoError& e) {
+            EXPECT_STREQ(e.what(), IoError::nameSourceChanged().what());
+        }
+        EXPECT_GE(pieceWrites, 1);  // the change came mid-copy
+        EXPECT_EQ(readAll(target), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder), {}), 2);
+    }
+}
+
+// Where the folder takes no new file, a save goes in place; over the very file a long name's rest
+// is copied from, it would overwrite the rest before reading it. That save writes nothing and
+// says why, whether the name was edited or not, and the stage still saves anywhere else.
+TEST_F(StageFileOnDisk, ALongNameIsNeverWrittenInPlaceOverTheFileItsRestComesFrom) {
+    std::string name(3 * 1024 * 1024 + 5, '\0');
+    for (std::size_t i = 0; i < name.size(); ++i) name[i] = char(i % 249);
+    const Bytes original = currentFormatFile(0, 4, std::uint32_t(name.size()), name);
+    const std::string locked = mFolder + "/locked";
+    const std::string open = mFolder + "/open";
+    std::filesystem::create_directory(locked);
+    std::filesystem::create_directory(open);
+    const std::string source = locked + "/long.LVX";
+    {
+        std::ofstream(source, std::ios::binary)
+            .write(reinterpret_cast<const char*>(original.data()),
+                   std::streamsize(original.size()));
+    }
+    ASSERT_EQ(::chmod(source.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+
+    const std::string outcome = runAsOrdinaryUser([&] {
+        std::string said;
+        const LoadedStage loaded = readStageFile(source, CellGrid{}, 100);
+        if (!loaded.authorNameRest) return std::string("no rest");
+        const std::string typed = "x" + *loaded.authorName;  // a letter typed at the start
+        for (const std::string& head : {typed, *loaded.authorName}) {
+            try {
+                writeStageFile(source, loaded.cells, {true, 4, head}, loaded.authorNameRest);
+                said += "saved; ";
+            } catch (const IoError& e) {
+                said += std::string(e.what()) + "; ";
+            }
+        }
+        writeStageFile(open + "/elsewhere.LVX", loaded.cells, {true, 4, typed},
+                       loaded.authorNameRest);
+        return said;
+    });
+    const std::string refused = IoError::nameRestOntoItself().what();
+    EXPECT_EQ(outcome, refused + "; " + refused + "; ");
+    EXPECT_TRUE(readAll(source) == original);
+    EXPECT_TRUE(readAll(open + "/elsewhere.LVX") ==
+                currentFormatFile(0, 4, std::uint32_t(name.size() + 1), "x" + name));
 }
 
 TEST_F(StageFileOnDisk, SizeOfTheOpenedFileChoosesTheLayoutAndBoundsTheName) {

@@ -29,6 +29,8 @@ class BmpFile {
     std::uint16_t planes() const { return u16(26); }
     std::uint16_t bitsPerPixel() const { return u16(28); }
     std::uint32_t compression() const { return u32(30); }
+    std::int32_t pixelsPerMetreAcross() const { return static_cast<std::int32_t>(u32(38)); }
+    std::int32_t pixelsPerMetreDown() const { return static_cast<std::int32_t>(u32(42)); }
 
     // Pixel (x, y) counted from the top, read as a bottom-up 24-bit file stores it.
     QRgb pixel(int x, int y) const {

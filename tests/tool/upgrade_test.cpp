@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "../support/childprocess.h"
 #include "../support/scratchfolder.h"
 #include "stage/startupattributes.h"
 #include "stagefixtures.h"
@@ -43,12 +44,35 @@ TEST(UpgradeCommand, InPlaceOnlyWhenOutNamesFileAndAFailedWriteKeepsWhatWasThere
 
     EXPECT_EQ(upgradeStage(file, folder.path() + "/gone/new.LVX", err), 2);
     EXPECT_EQ(err.str(),
-              "quorl-stage: " + folder.path() + "/gone/new.LVX: ファイルが見つかりません\n");
+              "quorl-stage: " + folder.path() + "/gone/new.LVX: no such file or folder\n");
     EXPECT_EQ(readBytes(file), legacyFile(280, 1));
 
     ASSERT_EQ(upgradeStage(file, file, err), 0);
     EXPECT_EQ(readBytes(file), upgradedStage(parseStageFile(legacyFile(280, 1), CellGrid{})));
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"old.LVX"});  // no leftovers
+}
+
+// A stage the user may not write stays as it is, even where the folder would let a new file take
+// its name.
+TEST(UpgradeCommand, AReadOnlyStageInAFolderOthersMayWriteIsNotReplaced) {
+    const ScratchFolder folder("quorl-upgrade");
+    const std::string shared = folder.path() + "/shared";
+    std::filesystem::create_directory(shared);
+    const std::string file = shared + "/old.LVX";
+    writeBytes(file, legacyFile(280, 1));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    std::filesystem::permissions(shared, std::filesystem::perms::all);
+    const std::string said = runAsOrdinaryUser([&] {
+        std::ostringstream err;
+        const int status = upgradeStage(file, file, err);
+        return std::to_string(status) + " " + err.str();
+    });
+    // The reason's words are the tool's to choose; that it failed, and on which file, is the point.
+    EXPECT_TRUE(said.starts_with("2 quorl-stage: " + file + ": ")) << said;
+    EXPECT_EQ(readBytes(file), legacyFile(280, 1));
+    EXPECT_EQ(namesIn(shared), std::vector<std::string>{"old.LVX"});
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QStringEncoder>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -47,8 +49,11 @@ QString paletteLabel(int code) {
 
 // White text on a darkened band along the bottom of the tile reads on every tile colour. The
 // text is filled as glyph outlines by the painter's own antialiasing, so the user's fontconfig
-// choices (hinting, antialiasing, subpixel order) never reach the committed pictures.
+// choices (hinting, antialiasing, subpixel order) never reach the committed pictures. A label
+// wider than the tile less a margin on each side is narrowed, not made lower: the labels of tiles
+// side by side stay apart and keep the height they are read at.
 void drawLabel(QImage& tile, const QString& text, const QFont& font) {
+    constexpr qreal kSideMargin = 3;
     const QRawFont raw = QRawFont::fromFont(font);
     for (const QChar ch : text) {
         if (!raw.supportsCharacter(ch)) {
@@ -59,14 +64,17 @@ void drawLabel(QImage& tile, const QString& text, const QFont& font) {
     const QRect band(0, tile.height() - 11, tile.width(), 11);
     p.fillRect(band, QColor(0, 0, 0, 200));
     const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(text);
+    const qreal narrowing = std::min(1.0, (band.width() - 2 * kSideMargin) / advance);
     // Centred on whole pixels, as text drawing places it.
-    const QPointF baseline(
-        std::round(band.left() + (band.width() - metrics.horizontalAdvance(text)) / 2),
+    const QPointF origin(
+        std::round(band.left() + (band.width() - advance * narrowing) / 2),
         std::round(band.top() + (band.height() - metrics.height()) / 2 + metrics.ascent()));
     QPainterPath outline;
-    outline.addText(baseline, font, text);
+    outline.addText(QPointF(0, 0), font, text);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(outline, Qt::white);
+    p.fillPath(QTransform::fromTranslate(origin.x(), origin.y()).scale(narrowing, 1).map(outline),
+               Qt::white);
 }
 
 }  // namespace

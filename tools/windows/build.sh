@@ -22,10 +22,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     "$@" >/dev/null
 cmake --build "$build" -j"$jobs"
 
-# Single executables: every DLL they import is one that Windows itself has.
+# Single files: every DLL the programs and the thumbnail handler import is one that Windows
+# itself has.
 windows_dlls='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|imm32|winmm|uxtheme|dwmapi|version|netapi32|userenv|mpr|shlwapi|ws2_32|iphlpapi|dnsapi|authz|setupapi|wtsapi32|crypt32|secur32|bcrypt|ncrypt|dwrite|winhttp|d3d9|d3d11|d3d12|dxgi|dcomp|msvcrt|ntdll|rpcrt4|shcore|uiautomationcore|api-ms-win-[a-z0-9-]+)\.dll$'
-for program in quorl-editor quorl-stage; do
-    exe=$build/bin/$program.exe
+for exe in "$build"/bin/quorl-editor.exe "$build"/bin/quorl-stage.exe "$build"/bin/quorl-thumbnails.dll; do
     foreign=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print tolower($3)}' |
         grep -Ev "$windows_dlls" || true)
     [[ -z $foreign ]] || { echo "$exe needs DLLs that Windows does not have: $foreign" >&2; exit 1; }
@@ -43,8 +43,10 @@ sed 's/$/\r/' tools/windows/README.txt >"$staging/README.txt"
 (cd "$build/zip" && cmake -E tar cf "$OLDPWD/dist/$name.zip" --format=zip "$name")
 echo "dist/$name.zip"
 
-# The installer holds what the zip holds, and the stage files' icon.
+# The installer holds what the zip holds, the stage files' icon and Explorer's thumbnail handler,
+# which only an installer registers.
 cp src/app/windows/quorl-stage-file.ico "$staging/stage.ico"
+cp "$build/bin/quorl-thumbnails.dll" "$staging/"
 makensis -V2 -DVERSION="$version" -DFILES="$PWD/$staging" -DAPPICON="$PWD/src/app/windows/quorl-editor.ico" \
     -DOUTFILE="$PWD/dist/$name-setup.exe" tools/windows/installer.nsi
 echo "dist/$name-setup.exe"

@@ -19,6 +19,10 @@ SetCompressor /SOLID lzma
 !define APP quorl-editor
 !define UNINSTALL_KEY Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}
 !define PROGID QuorlEditor.Stage
+; The stage thumbnail handler's class (quorl-thumbnails.dll), and the shell's key that names a
+; type's thumbnail handler.
+!define THUMBNAILER {18A175E6-F602-461E-BD7F-0540B3355179}
+!define THUMBNAIL_KEY {e357fccd-a995-4576-b01f-234630154e96}
 ; The editor's single-instance mutex: an editor running holds its executable open.
 !define EDITOR_MUTEX Local\VELDRAN_003E
 
@@ -200,6 +204,7 @@ Section
     SetOutPath "$INSTDIR"
     File "${FILES}\quorl-editor.exe"
     File "${FILES}\quorl-stage.exe"
+    File "${FILES}\quorl-thumbnails.dll"
     File "${FILES}\stage.ico"
     File "${FILES}\LICENSE"
     File "${FILES}\README.txt"
@@ -215,6 +220,13 @@ Section
     WriteRegStr HKCU "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\stage.ico"
     WriteRegStr HKCU "Software\Classes\${PROGID}\shell\open\command" "" \
         '"$INSTDIR\quorl-editor.exe" "%1"'
+    ; Explorer's thumbnails of stage files, drawn by the handler in its isolation host.
+    WriteRegStr HKCU "Software\Classes\CLSID\${THUMBNAILER}" "" "Quorl stage thumbnails"
+    WriteRegStr HKCU "Software\Classes\CLSID\${THUMBNAILER}\InprocServer32" "" \
+        "$INSTDIR\quorl-thumbnails.dll"
+    WriteRegStr HKCU "Software\Classes\CLSID\${THUMBNAILER}\InprocServer32" ThreadingModel \
+        Apartment
+    WriteRegStr HKCU "Software\Classes\.lvx\ShellEx\${THUMBNAIL_KEY}" "" "${THUMBNAILER}"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayName "Quorl 面エディタ"
     WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayVersion "${VERSION}"
@@ -245,14 +257,29 @@ Section Uninstall
     ${EndIf}
     DeleteRegValue HKCU "Software\Classes\.lvx\OpenWithProgids" "${PROGID}"
     DeleteRegKey /ifempty HKCU "Software\Classes\.lvx\OpenWithProgids"
+    DeleteRegKey HKCU "Software\Classes\.lvx\ShellEx\${THUMBNAIL_KEY}"
+    DeleteRegKey /ifempty HKCU "Software\Classes\.lvx\ShellEx"
     DeleteRegKey /ifempty HKCU "Software\Classes\.lvx"
     DeleteRegKey HKCU "Software\Classes\${PROGID}"
+    DeleteRegKey HKCU "Software\Classes\CLSID\${THUMBNAILER}"
+    DeleteRegKey /ifempty HKCU "Software\Classes\CLSID"
     ReadRegDWORD $1 HKCU "${UNINSTALL_KEY}" MadeProgramsFolder
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
 
     ; File by file: whatever else the user put into the folder stays, and so does the folder.
     Delete "$INSTDIR\quorl-editor.exe"
     Delete "$INSTDIR\quorl-stage.exe"
+    ; Explorer may still hold the thumbnail handler loaded: it is then moved out of the folder
+    ; and removed at the user's next logon.
+    ClearErrors
+    Delete "$INSTDIR\quorl-thumbnails.dll"
+    ${If} ${Errors}
+        GetTempFileName $2 "$TEMP"
+        Delete "$2"
+        Rename "$INSTDIR\quorl-thumbnails.dll" "$2"
+        WriteRegStr HKCU "Software\Microsoft\Windows\CurrentVersion\RunOnce" \
+            "quorl-thumbnails" '"$SYSDIR\cmd.exe" /c del /f /q "$2"'
+    ${EndIf}
     Delete "$INSTDIR\stage.ico"
     Delete "$INSTDIR\LICENSE"
     Delete "$INSTDIR\README.txt"

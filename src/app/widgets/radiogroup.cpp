@@ -6,16 +6,16 @@
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleOption>
-#include <algorithm>
 
 namespace quorl {
 namespace {
 
 // The window's classic look, where the desktop style differs. The desktop style sets a caption six
 // pixels from its circle, so "Normal" runs to the edge of its column and into the circle of the
-// next; the classic spacing keeps a gap. The group's frame is an etched line, drawn here: the
-// desktop style paints its frame from a picture that it loads without naming the format, which
-// has Qt load every image plugin to ask which one reads it.
+// next; the classic spacing keeps a gap. The caption sits in the frame's top line, which it breaks,
+// so the frame holds two rows of items clear of its lines. The frame is an etched line, drawn
+// here: the desktop style paints its frame from a picture that it loads without naming the
+// format, which has Qt load every image plugin to ask which one reads it.
 class ClassicGroupStyle : public QProxyStyle {
   public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -23,22 +23,39 @@ class ClassicGroupStyle : public QProxyStyle {
         if (metric == PM_RadioButtonLabelSpacing) return kLabelSpacing;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element != PE_FrameGroupBox) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const QRect given = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_GroupBox) return given;
+        const QRect caption = QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget)
+                                  .translated(kCaptionIndent, 0);
+        if (part == SC_GroupBoxLabel) return caption;
+        if (part == SC_GroupBoxFrame) return option->rect.adjusted(0, caption.center().y(), 0, 0);
+        return given;
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !group) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        // Below the caption, where the desktop style puts its frame.
-        const int captionHeight = std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                                           option->fontMetrics.height());
-        qDrawShadeRect(painter, option->rect.adjusted(0, captionHeight + kCaptionGap, 0, 0),
-                       option->palette, true, 1);
+        const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+        const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
+        painter->save();
+        painter->setClipRegion(QRegion(frame) -
+                               QRegion(caption.adjusted(-kCaptionGap, 0, kCaptionGap, 0)));
+        qDrawShadeRect(painter, frame, option->palette, true, 1);
+        painter->restore();
+        drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                     option->palette, option->state & State_Enabled, group->text,
+                     QPalette::WindowText);
     }
 
   private:
     static constexpr int kLabelSpacing = 2;
-    static constexpr int kCaptionGap = 3;
+    static constexpr int kCaptionIndent = 6;  // the frame's line shows left of the caption
+    static constexpr int kCaptionGap = 2;     // the line stops this far from the caption
 };
 
 }  // namespace
@@ -48,7 +65,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     : QGroupBox(caption, parent) {
     setGeometry(geometry);
     const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
-    constexpr int kTitleHeight = 14;
+    constexpr int kTitleHeight = 16;  // the caption's letters and a pixel clear of their descent
     constexpr int kMargin = 6;
     const int columnWidth = (geometry.width() - 2 * kMargin) / columns;
     for (int i = 0; i < items.size(); ++i) {

@@ -14,8 +14,10 @@
 #include "app/coretext.h"
 #include "app/widgets/captionfit.h"
 #include "app/window/fileerror.h"
+#include "app/window/windowpalette.h"
 #include "app/window/windowplacement.h"
 #include "edit/commandbuttons.h"
+#include "edit/historysteps.h"
 #include "edit/recentfolders.h"
 #include "edit/session.h"
 #include "game/gamefolder.h"
@@ -36,8 +38,9 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
       mProgramFolder(programFolder),
       mNamedGameFolder(gameFolder),
       mArt(TileArt::sharedForScreen()),
+      mPalette(paletteInTheWindowsLanguage(mArt)),
       mMap(mArt),
-      mSelectedImage(kPaletteTileSize, kPaletteTileSize, mArt.palette.format()),
+      mSelectedImage(kPaletteTileSize, kPaletteTileSize, mPalette.format()),
       mPictures(mMap, [this] { Vmap->repaint(); }),
       mBlocks(mState, mPictures, *this),
       mMouse(mState, *this, mBlocks) {
@@ -50,7 +53,7 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
     createGameDialogs();
     Vmap->setImage(&mMap.image());
     Vmap->outlineCellUnderPointer(kTileSize);
-    Chip->setImage(&mArt.palette);
+    Chip->setImage(&mPalette);
     PB->setImage(&mArt.strip);
     SelectedView->setImage(&mSelectedImage);
     connectHandlers();
@@ -83,10 +86,13 @@ void TMEdit::connectHandlers() {
     onMouse(Vmap, &ImageView::mouseMoved, &TMEdit::VmapMouseMove);
     onMouse(Vmap, &ImageView::mouseReleased, &TMEdit::VmapMouseUp);
     onMouse(Chip, &ImageView::mouseReleased, &TMEdit::ChipMouseUp);
-    // The attributes are saved with the stage, so the user's edits of them are changes too;
-    // these signals come from the user only, never from a load setting the controls.
-    const auto markModified = [this] { markAttributeEdited(mState); };
-    connect(Edit1, &QLineEdit::textEdited, this, markModified);
+    // The attributes are saved with the stage, so the user's edits of them are changes too, and
+    // steps of the history; these signals come from the user only, never from a load or a step
+    // setting the controls.
+    const auto markModified = [this] { markAttributeEdited(mState, shownAttributes()); };
+    connect(Edit1, &QLineEdit::textEdited, this,
+            [this] { markNameTyped(mState, shownAttributes()); });
+    connect(Edit1, &QLineEdit::editingFinished, this, [this] { endNameTyping(mState); });
     connect(Center, &QCheckBox::clicked, this, markModified);
     connect(NEH, &RadioGroup::itemChanged, this, markModified);
 }
@@ -105,9 +111,12 @@ void TMEdit::runHandler(const std::function<void()>& handler) {
     }
 }
 
+std::function<void()> TMEdit::guarded(void (TMEdit::*handler)()) {
+    return [this, handler] { runHandler([&] { (this->*handler)(); }); };
+}
+
 void TMEdit::onClick(QAbstractButton* button, void (TMEdit::*handler)()) {
-    connect(button, &QAbstractButton::clicked, this,
-            [this, handler] { runHandler([&] { (this->*handler)(); }); });
+    connect(button, &QAbstractButton::clicked, this, guarded(handler));
 }
 
 void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) {
@@ -130,7 +139,7 @@ void TMEdit::FormCreate() {
             ? *lastUsed
             : unnamedStageFolder(firstStageFolder(mProgramFolder, workingFolder()),
                                  game.game.has_value(), homeFolder());
-    startSession(mState, stageFolder, !mGameExecutable.empty());
+    startSession(mState, stageFolder, !mGameExecutable.empty(), shownAttributes());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));
     showCurrentPart();
     RedrawMapView();
@@ -171,6 +180,18 @@ void TMEdit::showChangedStage() {
     RedrawMapView();
 }
 
+ShownAttributes TMEdit::shownAttributes() const {
+    return {Center->isChecked(), NEH->itemIndex(), Edit1->text().toStdU16String()};
+}
+
+void TMEdit::showAttributes(const ShownAttributes& shown) {
+    Center->setChecked(shown.centred);
+    NEH->setItemIndex(shown.difficulty);
+    // Only a change, so that the box keeps its cursor and its own undo otherwise.
+    const QString name = QString::fromStdU16String(shown.authorName);
+    if (Edit1->text() != name) Edit1->setText(name);
+}
+
 void TMEdit::updateCommandButtons() {
     const CommandAvailability available = commandAvailability(mState, mBlocks);
     test->setEnabled(available.testPlay);
@@ -191,7 +212,7 @@ void TMEdit::showCurrentPart() {
     const int row = mState.part.row();
     if (hasOwnTile(column, row)) {
         const PixelRect tile = paletteTileRect(column, row);
-        copyPixels(mArt.palette, tile.left, tile.top, mSelectedImage, 0, 0, kPaletteTileSize,
+        copyPixels(mPalette, tile.left, tile.top, mSelectedImage, 0, 0, kPaletteTileSize,
                    kPaletteTileSize);
         Chip->setFrame(QRect(tile.left, tile.top, kPaletteTileSize, kPaletteTileSize));
     } else {

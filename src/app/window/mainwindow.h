@@ -16,6 +16,7 @@
 #include "app/dialogs/userdialogs.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/namebox.h"
+#include "app/widgets/passingnote.h"
 #include "app/widgets/radiogroup.h"
 #include "app/window/recoverykeeper.h"
 #include "app/window/stagefolderhistory.h"
@@ -61,6 +62,12 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // its dialog.
     void LoadStageFile(const QString& path);
     bool SaveStage();
+    // Ctrl+S: writes the stage over its own file at once where that is still the file this run
+    // last loaded or saved; else saves as SaveStage does, through the dialog.
+    void saveInPlace();
+    // Ctrl+Z and Ctrl+Y: one step back or forward in the stage's history.
+    void stepBack();
+    void stepForward();
     // From now on keeps a recovery copy of the unsaved session in folder, written writeDelay after
     // the last change. A copy that an editor killed with unsaved work left there is offered first;
     // one that cannot be read is set aside.
@@ -73,9 +80,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // file waits until it has closed; false, and nothing done, when one waits like that already.
     bool openStageFile(const QString& path);
     // A second start's request, answered at once: the window comes to the front and holds the
-    // file it names in the queue of openStageFile, to be opened once settled as confirmed.
+    // file it names in the queue of openStageFile, to be opened once settled as confirmed. A file
+    // confirmed while the window closes is refused after all, and the second start told so.
     HandoverReply takeHandover(const HandoverRequest& request);
-    void settleHandover(const HandoverRequest& request, bool confirmed);
+    HandoverReply settleHandover(const HandoverRequest& request, bool confirmed);
     // Where no game folder is named and none was found at start-up, looks once for the game where
     // its installer put it on the system at systemRoot (under Wine: in the prefix's drive_c); the
     // folder found is the game folder from then on, handed to remember as the one the user names
@@ -86,6 +94,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
 
     // Controls.
     QLabel* FileNameLabel;
+    PassingNote* ExportNote;  // in the file name's place, which file Make BMP wrote
     QPushButton* Undo;
     QPushButton* ToPaste;
     QPushButton* Clear;
@@ -170,6 +179,11 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void createControls();
     void setKeyboardOrder();
     void addShortcuts();
+    // The attributes as the controls show them, and shown there.
+    ShownAttributes shownAttributes() const;
+    void showAttributes(const ShownAttributes& shown);
+    // Ctrl+Z and Ctrl+Y: the stage as the history's step reached, shown; nothing at its end.
+    void showHistoryStep(bool (*step)(EditorState&, ShownAttributes&));
     void createGameDialogs();
     GameLocation lookForTheGame();
     // The game at location for the rest of the run; its hints and the log start with `found` when
@@ -181,6 +195,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     using MouseHandler = void (TMEdit::*)(Qt::MouseButtons, int, int);
     void connectHandlers();
     void runHandler(const std::function<void()>& handler);
+    // The handler run through runHandler, for a signal to call.
+    std::function<void()> guarded(void (TMEdit::*handler)());
     void onClick(QAbstractButton* button, void (TMEdit::*handler)());
     void onMouse(ImageView* view, MouseSignal signal, MouseHandler handler);
     void FormCreate();
@@ -202,6 +218,8 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // saying which character, and says once of each name that holds characters the hint under
     // the box asks not to use.
     AuthorNameToSave authorNameToSave();
+    // Writes the stage to the file at path, which becomes the stage's file, as the save decided.
+    void writeStage(const QString& path, const AuthorNameToSave& name);
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
     bool busy() const;
     bool queueStage(const QString& path, bool confirmed);
@@ -223,6 +241,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     ProcessStarter* mStarter = &mDetachedStarter;
     EditorState mState;
     const TileArt& mArt;
+    const QImage mPalette;  // in the window's language
     MapView mMap;
     QImage mSelectedImage;
     MapBlockPictures mPictures;

@@ -1,6 +1,7 @@
-// Editing on the map view and the palette, the placement indicators, Undo and the whole-stage
-// commands.
+// Editing on the map view and the palette, the placement indicators, Undo, the history's steps
+// and the whole-stage commands.
 #include "app/window/mainwindow.h"
+#include "edit/historysteps.h"
 #include "edit/palettepick.h"
 #include "edit/placement.h"
 #include "edit/undo.h"
@@ -52,6 +53,21 @@ void TMEdit::ChipMouseUp(Qt::MouseButtons, int x, int y) {
 
 void TMEdit::UndoClick() {
     undoExchange(mState);
+    showChangedStage();
+}
+
+void TMEdit::stepBack() {
+    showHistoryStep(&quorl::stepBack);
+}
+
+void TMEdit::stepForward() {
+    showHistoryStep(&quorl::stepForward);
+}
+
+void TMEdit::showHistoryStep(bool (*step)(EditorState&, ShownAttributes&)) {
+    ShownAttributes shown = shownAttributes();
+    if (!step(mState, shown)) return;
+    showAttributes(shown);
     showChangedStage();
 }
 

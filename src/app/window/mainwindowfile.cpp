@@ -77,7 +77,7 @@ void TMEdit::LoadStageFile(const QString& path) {
         mLoadedName.emplace(std::move(shown.authorName), loaded.authorNameRest);
         Edit1->setText(mLoadedName->shown());
     }
-    takeLoadedStage(mState, loaded, path.toStdString());
+    takeLoadedStage(mState, loaded, path.toStdString(), shownAttributes());
     rememberStageFolder();
     showStageFile();
     showCurrentPart();
@@ -95,21 +95,36 @@ bool TMEdit::SaveStage() {
     const AuthorNameToSave name = authorNameToSave();
     const auto chosen = mDialogs.saveFile(stageDialog(tr(kSaveTitle), kSaveFilter));
     if (!chosen) return false;
-    const StageAttributes attributes{Center->isChecked(), NEH->itemIndex(), name.bytes};
     if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + tr(kOverwriteQuestion))) {
         return false;
     }
-    nameStageFile(mState, chosen->toStdString());
-    showStageFile();
-    const std::string target = stageFilePath(mState);
-    const std::optional<NameRest> savedRest = aboutFile(
+    writeStage(*chosen, name);
+    return true;
+}
+
+void TMEdit::saveInPlace() {
+    if (!stageFileUnchanged(mState)) {
+        SaveStage();
+        return;
+    }
+    writeStage(QString::fromStdString(stageFilePath(mState)), authorNameToSave());
+}
+
+void TMEdit::writeStage(const QString& path, const AuthorNameToSave& name) {
+    const StageAttributes attributes{Center->isChecked(), NEH->itemIndex(), name.bytes};
+    const std::string target = path.toStdString();
+    const SavedStage saved = aboutFile(
         target, [&] { return writeStageFile(target, mState.cells, attributes, name.rest); });
+    // Only a file written becomes the stage's: after a failure the next save offers the old one.
+    nameStageFile(mState, target);
+    showStageFile();
     // The rest now stands in the saved file too, which the next save copies it from.
-    if (savedRest) mLoadedName = LoadedAuthorName::afterSave(Edit1->text(), name, *savedRest);
-    markSaved(mState);
+    if (saved.authorNameRest) {
+        mLoadedName = LoadedAuthorName::afterSave(Edit1->text(), name, *saved.authorNameRest);
+    }
+    markSaved(mState, saved.file);
     rememberStageFolder();
     FlushInput(this);
-    return true;
 }
 
 void TMEdit::SaveClick() {

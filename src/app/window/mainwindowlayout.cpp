@@ -89,6 +89,9 @@ void TMEdit::createControls() {
     labelFont.setUnderline(true);
     FileNameLabel->setFont(labelFont);
     FileNameLabel->setTextFormat(Qt::PlainText);  // a file name is never markup
+    // Up to two pixels before Undo, in the window's font: room for a long name and the words.
+    ExportNote = new PassingNote(FileNameLabel, {2, 5, 162, 16}, this);
+    ExportNote->setObjectName(QStringLiteral("ExportNote"));
 
     Undo = makeButton(this, "Undo", tr("やり直し"), {168, 1, 69, 25}, tr("一つ前に戻せます。"),
                       ":/glyphs/undo.argb32");

@@ -113,7 +113,7 @@ void TMEdit::takeRecoveryCopy(const RecoveryCopy& copy) {
         mLoadedName.reset();
     }
     Edit1->setText(QString::fromStdString(copy.nameBoxText));
-    takeRecoveredStage(mState, copy);
+    takeRecoveredStage(mState, copy, shownAttributes());
     showStageFile();
     showCurrentPart();
     showChangedStage();

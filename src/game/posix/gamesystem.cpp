@@ -6,6 +6,7 @@
 #include "game/posix/drivetable.h"
 #include "game/posix/winegamesearch.h"
 #include "game/posix/wineprogram.h"
+#include "platform/files.h"
 
 namespace quorl {
 
@@ -24,6 +25,11 @@ std::vector<std::string> systemLibraryFolders(const std::string& systemRoot,
 }
 
 std::optional<std::string> findInstalledGame(const std::string& systemRoot) {
+    // A game in a prefix that someone else may change would be their program, run as this user.
+    std::string prefix = systemRoot;
+    // Looked at as itself: a trailing '/' would look through a link standing for the prefix.
+    while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
+    if (!isPrivateFolder(prefix + '/')) return std::nullopt;
     return findGameUnderWine(systemRoot);
 }
 

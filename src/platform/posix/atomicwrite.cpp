@@ -154,7 +154,7 @@ FileIdentity identityOfOpen(int fd) {
 // The fallback for a folder the user may not write: overwrite, then cut to the new length, so that
 // data no longer than the old needs no new room on the disk.
 FileIdentity writeInPlace(const std::string& target, const SavePieces& content,
-                          const SaveCalls& calls) {
+                          const std::optional<FileIdentity>& copiedFrom, const SaveCalls& calls) {
     FileDescriptor file(
         calls.open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0));
     if (file.get() < 0) throw IoError::fromErrno(errno);
@@ -162,6 +162,10 @@ FileIdentity writeInPlace(const std::string& target, const SavePieces& content,
     if (::fstat(file.get(), &info) != 0) throw IoError::fromErrno(errno);
     // The name was resolved to a regular file, but another program may have swapped it since.
     if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
+    const FileIdentity before = identityOf(info);
+    if (copiedFrom && copiedFrom->device == before.device && copiedFrom->inode == before.inode) {
+        throw IoError::nameRestOntoItself();
+    }
     const std::uint64_t size = writePieces(calls, file.get(), content);
     if (::ftruncate(file.get(), static_cast<off_t>(size)) != 0 ||
         calls.fdatasync(file.get()) != 0) {
@@ -186,6 +190,7 @@ const SaveCalls& systemSaveCalls() {
 }
 
 FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content,
+                                   const std::optional<FileIdentity>& copiedFrom,
                                    const SaveCalls& calls) {
     const std::string target = resolveSaveTarget(path);
     const std::string folder = target.substr(0, target.rfind('/') + 1);  // empty: the current one
@@ -202,7 +207,7 @@ FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& co
     const std::optional<Temporary> temporary = createTemporary(folder, calls);
     if (!temporary) {
         if (!exists) throw IoError::fromErrno(EACCES);
-        return writeInPlace(target, content, calls);
+        return writeInPlace(target, content, copiedFrom, calls);
     }
     // The lock lives as long as any descriptor of the open file, so a duplicate holds it past the
     // checked close until the rename is done.
@@ -216,12 +221,12 @@ FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& co
         // its permissions, as an edit in place would, and a new one takes the umask's.
         const mode_t mode = exists ? existing.st_mode & 07777 : newFileMode();
         if (calls.fchmod(file.get(), mode) != 0) throw IoError::fromErrno(errno);
-        const FileIdentity written = identityOfOpen(file.get());
         file.close();
         if (calls.rename(temporary->path.c_str(), target.c_str()) != 0) {
             throw IoError::fromErrno(errno);
         }
-        return written;
+        // After the rename, which changes the file's change time.
+        return identityOfOpen(lock.get());
     } catch (...) {
         ::unlink(temporary->path.c_str());
         throw;

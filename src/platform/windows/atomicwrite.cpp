@@ -73,11 +73,8 @@ FileIdentity identityOfSaved(const std::string& path) {
     Handle file(::CreateFileW(toWide(path).c_str(), FILE_READ_ATTRIBUTES,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info)) {
-        throw lastWindowsError();
-    }
-    return identityOf(info);
+    if (!file.valid()) throw lastWindowsError();
+    return identityOfOpen(file.get());
 }
 
 // ReplaceFileW with a backup name leaves either file under its own name when it fails, except
@@ -121,7 +118,9 @@ const SaveCalls& systemSaveCalls() {
     return calls;
 }
 
+// Nothing is written in place here, so content copied from the target itself reads the old file.
 FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& content,
+                                   const std::optional<FileIdentity>& /*copiedFrom*/,
                                    const SaveCalls& calls) {
     if (path.empty()) throw IoError::notFound();
     const char last = path.back();

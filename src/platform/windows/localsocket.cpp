@@ -104,4 +104,8 @@ bool LocalClient::receive(std::string& bytes, int milliseconds) {
     return true;
 }
 
+bool LocalClient::ended() const {
+    return mState->socket.state() != QLocalSocket::ConnectedState;
+}
+
 }  // namespace quorl

@@ -47,7 +47,8 @@ std::optional<ReadableFile::Opened> ReadableFile::open(const std::string& path, 
     if (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
         throw IoError::accessDenied();
     }
-    return Opened{reinterpret_cast<std::intptr_t>(file.release()), identityOf(info)};
+    const FileIdentity identity = identityOfOpen(file.get());
+    return Opened{reinterpret_cast<std::intptr_t>(file.release()), identity};
 }
 
 ReadableFile::ReadableFile(ReadableFile&& other) noexcept
@@ -58,9 +59,7 @@ ReadableFile::~ReadableFile() {
 }
 
 FileIdentity ReadableFile::identityNow() const {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(handleOf(mHandle), &info)) throw lastWindowsError();
-    return identityOf(info);
+    return identityOfOpen(handleOf(mHandle));
 }
 
 std::size_t ReadableFile::read(std::span<std::uint8_t> out) {

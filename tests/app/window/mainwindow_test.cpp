@@ -6,14 +6,19 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +29,8 @@
 #include "app/apptitle.h"
 #include "app/interfacelanguage.h"
 #include "app/quorlapplication.h"
+#include "stage/partcodes.h"
+#include "stage/stagefile.h"
 #include "view/builtinimage.h"
 
 namespace quorl {
@@ -202,39 +209,160 @@ QRect captionRect(const QWidget& control) {
     return drawn.translated(control.mapTo(control.window(), QPoint()));
 }
 
-// Run also at other scales (tests/app/CMakeLists.txt): the window's pixels then stand for more.
-TEST(MainWindowCaptions, NoCaptionTouchesAnotherControl) {
-    installFontSubstitutes();  // the program's fonts, as at its start
+// Two pixels clear of the controls beside it (a caption that ends a pixel before the circle of the
+// next item runs into it) and a pixel clear of those above and below.
+void expectClearOfTheOthers(const TMEdit& window, const QRect& caption, const QWidget& control) {
+    for (const QWidget* other : window.findChildren<QWidget*>()) {
+        if (other == &control || !other->isVisible() || other->isAncestorOf(&control) ||
+            control.isAncestorOf(other)) {
+            continue;
+        }
+        const QRect place(other->mapTo(&window, QPoint()), other->size());
+        EXPECT_FALSE(caption.adjusted(-2, -1, 2, 1).intersects(place))
+            << "touches " << nameOf(other).toStdString() << " at "
+            << ::testing::PrintToString(place);
+    }
+}
+
+// The window as the program shows it, with the program's fonts.
+class MainWindowCaptions : public ::testing::Test {
+  protected:
+    MainWindowCaptions() { installFontSubstitutes(); }
+    void show(TMEdit& window) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    ScriptedDialogs dialogs;
+};
+
+// Run also at other scales (tests/app/window/CMakeLists.txt): the window's pixels then stand for
+// more.
+TEST_F(MainWindowCaptions, NoCaptionTouchesAnotherControl) {
     // In each language the window speaks; the English captions are other words in the same places.
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "in English" : "in Japanese");
         const InterfaceLanguage language(english);
-        ScriptedDialogs dialogs;
         TMEdit window{"/nonexistent/quorl/", dialogs};
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const QList<QWidget*> controls = window.findChildren<QWidget*>();
+        show(window);
         int captions = 0;
-        for (const QWidget* control : controls) {
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
             const QRect caption = captionRect(*control);
             if (caption.isNull() || !control->isVisible()) continue;
             ++captions;
             SCOPED_TRACE(captionOf(const_cast<QWidget*>(control)).toStdString());
-            // Two pixels clear of the controls beside it (a caption that ends a pixel before the
-            // circle of the next item runs into it) and a pixel clear of those above and below.
-            for (const QWidget* other : controls) {
-                if (other == control || !other->isVisible() || other->isAncestorOf(control) ||
-                    control->isAncestorOf(other)) {
-                    continue;
-                }
-                const QRect place(other->mapTo(&window, QPoint()), other->size());
-                EXPECT_FALSE(caption.adjusted(-2, -1, 2, 1).intersects(place))
-                    << "touches " << nameOf(other).toStdString() << " at "
-                    << ::testing::PrintToString(place);
-            }
+            expectClearOfTheOthers(window, caption, *control);
         }
         // Every push button, box, radio item and label, and the group's title.
         EXPECT_EQ(captions, 28);
+    }
+}
+
+// The pixel, in the widget's own, that its own painting sets nearest to the rectangle's inside,
+// or none: the widget drawn alone, without its children, on a colour it never draws.
+std::optional<QPoint> paintedPixelIn(const QWidget& widget, const QRect& area) {
+    const QRgb unpainted = qRgb(255, 0, 255);
+    const qreal scale = widget.devicePixelRatioF();
+    QImage picture(widget.size() * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(unpainted);
+    const_cast<QWidget&>(widget).render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QRect device(QPoint(static_cast<int>(std::floor(area.left() * scale)),
+                              static_cast<int>(std::floor(area.top() * scale))),
+                       QPoint(static_cast<int>(std::ceil((area.right() + 1) * scale)) - 1,
+                              static_cast<int>(std::ceil((area.bottom() + 1) * scale)) - 1));
+    const QRect within = device.intersected(picture.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (picture.pixel(x, y) != unpainted) return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// Each difficulty's circle and caption keep a pixel clear of what the group draws itself: its
+// frame and its title.
+TEST_F(MainWindowCaptions, TheDifficultyItemsKeepClearOfTheirGroupsFrameAndTitle) {
+    TMEdit window{"/nonexistent/quorl/", dialogs};
+    show(window);
+    const RadioGroup& group = *window.NEH;
+    ASSERT_TRUE(paintedPixelIn(group, group.rect())) << "the group draws nothing";
+    const QPoint groupAt = group.mapTo(&window, QPoint());
+    for (int i = 0; i < group.itemCount(); ++i) {
+        const QAbstractButton& item = *group.item(i);
+        SCOPED_TRACE(item.text().toStdString());
+        QStyleOptionButton button;
+        button.initFrom(&item);
+        const QRect circle = item.style()
+                                 ->subElementRect(QStyle::SE_RadioButtonIndicator, &button, &item)
+                                 .translated(item.pos());
+        const QRect caption = captionRect(item).translated(-groupAt);
+        for (const QRect& part : {circle, caption}) {
+            const std::optional<QPoint> touched =
+                paintedPixelIn(group, part.adjusted(-1, -1, 1, 1));
+            EXPECT_FALSE(touched) << ::testing::PrintToString(part) << " touches the group's pixel "
+                                  << touched.value_or(QPoint()).x() << ","
+                                  << touched.value_or(QPoint()).y();
+        }
+    }
+}
+
+// The palette's labels, white on a dark band along their tiles' bottom eleven pixels, keep two
+// pixels clear of their tiles' sides, so that labels side by side stay apart.
+TEST_F(MainWindowCaptions, ThePaletteLabelsKeepApart) {
+    TMEdit window{"/nonexistent/quorl/", dialogs};
+    show(window);
+    const QImage shown = window.Chip->grab().toImage();
+    const qreal scale = shown.devicePixelRatio();
+    struct Row {
+        const char* name;
+        int code;
+    };
+    const Row rows[] = {{"入り口", part::kEntrance},
+                        {"通常壁", part::kNormalWall},
+                        {"出口壁", part::kExitWall},
+                        {"カギ壁", part::kKeyWall}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRect tile((row.code % 10) * 30, (row.code / 10) * 30, 30, 30);
+        const auto device = [scale](int logical) { return static_cast<int>(logical * scale); };
+        int inkLeft = std::numeric_limits<int>::max();
+        int inkRight = std::numeric_limits<int>::min();
+        // A pixel in from the band's top and bottom: a scaled picture blends the rows at its edge.
+        for (int y = device(tile.bottom() + 2 - 11); y < device(tile.bottom()); ++y) {
+            for (int x = device(tile.left()); x < device(tile.right() + 1); ++x) {
+                if (qGray(shown.pixel(x, y)) <= 128) continue;
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+        }
+        ASSERT_LE(inkLeft, inkRight) << "no label";
+        EXPECT_GE(inkLeft, device(tile.left() + 2));
+        EXPECT_LT(inkRight, device(tile.right() + 1 - 2));
+    }
+}
+
+// Make BMP's note, for a name too long for the place, stays in it in each language.
+TEST_F(MainWindowCaptions, TheBitmapNoteKeepsToTheFileNamesPlace) {
+    QTemporaryDir folder;
+    const QString stage =
+        folder.filePath(QStringLiteral("a-stage-name-much-longer-than-the-place-beside-undo.LVX"));
+    const std::vector<std::uint8_t> bytes = serializeStage(CellGrid{}, {});
+    QFile file(stage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.close();
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "in English" : "in Japanese");
+        const InterfaceLanguage language(english);
+        TMEdit window{"/nonexistent/quorl/", dialogs};
+        show(window);
+        window.LoadStageFile(stage);
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        ASSERT_TRUE(dialogs.errors.empty());
+        ASSERT_TRUE(window.ExportNote->isVisible());
+        const QRect caption = captionRect(*window.ExportNote);
+        EXPECT_LE(caption.right(), window.ExportNote->geometry().right());
+        expectClearOfTheOthers(window, caption, *window.ExportNote);
     }
 }
 

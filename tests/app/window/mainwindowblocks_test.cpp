@@ -34,6 +34,19 @@ class BlockWindowTest : public ::testing::Test {
         fresh.redraw(window.state().cells);
         return fresh.image();
     }
+    // The picture the map view would show once the copied block is pasted at (column, row).
+    QImage pastedPicture(int column, int row) const {
+        CellGrid cells = window.state().cells;
+        const SelectionRect& block = window.blocks().selection();
+        for (int i = 0; i < block.width() && column + i < kFieldColumns; ++i) {
+            for (int j = 0; j < block.height() && row + j < kFieldRows; ++j) {
+                cells.set(column + i, row + j, window.blocks().copyBuffer().at(i).at(j));
+            }
+        }
+        MapView fresh(art);
+        fresh.redraw(cells);
+        return fresh.image();
+    }
     const QImage& shown() const { return window.mapView().image(); }
     // The picture Make BMP writes, in the view's pixel format to compare with it.
     QImage savedPicture() const { return window.stagePicture().convertToFormat(shown().format()); }
@@ -77,7 +90,9 @@ TEST_F(BlockWindowTest, ARightDragShowsAWhiteFrameAndItsReleaseCopiesAndEnablesP
     EXPECT_FALSE(window.state().modified);
 }
 
-TEST_F(BlockWindowTest, ToPasteArmsInRedAndTheCyanFrameRunsPastTheViewsEdges) {
+TEST_F(BlockWindowTest, ToPasteArmsInRedAndTheCyanFrameShowsTheBlockAndRunsPastTheViewsEdges) {
+    window.state().cells.set(2, 1, 45);  // a code without a tile shows as it would be pasted
+    window.RedrawMapView();
     rightDrag({25, 25}, {65, 45});  // 3 x 2 at (1, 1)
     const std::uint8_t corner = window.state().cells.at(1, 1);
     const QImage clean = gridPicture();
@@ -89,10 +104,14 @@ TEST_F(BlockWindowTest, ToPasteArmsInRedAndTheCyanFrameRunsPastTheViewsEdges) {
     EXPECT_TRUE(window.state().modified);
 
     moveTo({125, 105});
-    EXPECT_EQ(frameMismatch(shown(), clean, {120, 100, 180, 140}, kCyan), "");
-    // Near the corner only the frame's left and top sides are in the view.
+    EXPECT_EQ(previewMismatch(shown(), clean, pastedPicture(6, 5), {120, 100, 180, 140}, kCyan),
+              "");
+    EXPECT_EQ(savedPicture(), clean);
+    // Near the corner only the frame's left and top sides and the block's corner are in the view;
+    // nothing is left where the block was shown before.
     moveTo({345, 225});
-    EXPECT_EQ(frameMismatch(shown(), clean, {340, 220, 400, 260}, kCyan), "");
+    EXPECT_EQ(previewMismatch(shown(), clean, pastedPicture(17, 11), {340, 220, 400, 260}, kCyan),
+              "");
     EXPECT_EQ(savedPicture(), clean);
 
     QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(345, 225));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -317,13 +318,37 @@ TEST_F(StageFileWindowTest, OverwriteQuestionGuardsAnExistingFile) {
     EXPECT_EQ(readAll(folder + "old.LVX").size(), 304u + 19u);  // "Default Constructor"
 }
 
-TEST_F(StageFileWindowTest, FailedSaveNamesTheChosenFileButStaysModified) {
+// A file never written is not the stage's: the next save offers the one it had.
+TEST_F(StageFileWindowTest, FailedSaveChangesNothingTheAuthorSeesAndStaysModified) {
     window.state().modified = true;
-    dialogs.files = {path("no-such-folder/x.LVX")};
+    const QString title = window.windowTitle();
+    dialogs.files = {path("no-such-folder/x.LVX"), std::nullopt};
     EXPECT_THROW(window.SaveStage(), IoError);
-    EXPECT_EQ(window.state().fileName, "x.LVX");
-    EXPECT_EQ(window.state().stageFolder, folder + "no-such-folder/");
+    EXPECT_EQ(window.state().fileName, "Default.LVX");
+    EXPECT_EQ(window.state().stageFolder, folder);
+    EXPECT_EQ(window.FileNameLabel->text(), "Default.LVX");
+    EXPECT_EQ(window.windowTitle(), title);
+    EXPECT_FALSE(window.BitBtn1->isEnabled());
     EXPECT_TRUE(window.state().modified);
+    EXPECT_FALSE(window.SaveStage());
+    EXPECT_EQ(dialogs.fileDialogs.back().presetPath, path("Default.LVX"));
+}
+
+// The error of a long name's source changed since the load is about that file, not the one the
+// save was for; and the stage keeps its own file.
+TEST_F(StageFileWindowTest, AChangedNameSourceIsTheFileTheErrorNames) {
+    const std::string name = repeated("\x82\xA0", 3000);
+    writeAll(folder + "long.LVX", stageFile(false, 2, 0, Bytes(name.begin(), name.end())));
+    window.LoadStageFile(path("long.LVX"));
+    writeAll(folder + "long.LVX", stageFile(false, 2, 0, {'x'}));
+    dialogs.files = {path("other.LVX")};
+    QTest::mouseClick(window.Save, Qt::LeftButton);
+    EXPECT_EQ(dialogs.errors,
+              std::vector<QString>{QString::fromUtf8(IoError::nameSourceChanged().what())});
+    EXPECT_EQ(dialogs.abouts, std::vector<QString>{path("long.LVX")});
+    EXPECT_FALSE(QFileInfo::exists(path("other.LVX")));
+    EXPECT_EQ(window.state().fileName, "long.LVX");
+    EXPECT_EQ(window.FileNameLabel->text(), "long.LVX");
 }
 
 TEST_F(StageFileWindowTest, AuthorNameBytesSurviveARoundTripWhileUntouched) {

@@ -19,6 +19,7 @@
 #include "../../support/scratchfolder.h"
 #include "../../support/scripteddialogs.h"
 #include "../../support/winefixtures.h"
+#include "app/interfacelanguage.h"
 #include "app/window/mainwindow.h"
 #include "export/bitmapexport.h"
 #include "game/startproblem.h"
@@ -259,7 +260,11 @@ TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBesi
     const std::string prefix = root + "prefix";
     const std::string installed = prefix + "/drive_c/Program Files/Quorl/";
     const std::string emptyPrefix = root + "empty-prefix";
-    for (const std::string& folder : {beside, installed}) plantPlayableGame(folder);
+    const std::string sharedPrefix = root + "shared-prefix";
+    for (const std::string& folder : {beside, installed, sharedPrefix + "/drive_c/Quorl/"}) {
+        plantPlayableGame(folder);
+    }
+    ::chmod(sharedPrefix.c_str(), 0777);  // what another user may change is not the user's game
     for (const std::string& folder : {bare, named}) std::filesystem::create_directory(folder);
     const std::string found = "ゲームを Wine の中で見つけました：" + installed;
     struct Row {
@@ -284,6 +289,8 @@ TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBesi
         {"a folder named, though empty: none looked for", named, bare, prefix, "", false,
          gameMissingText(named, true)},
         {"nothing installed: still missing", "", bare, emptyPrefix, "", false,
+         gameMissingText(bare, false)},
+        {"a prefix others may write: not looked in", "", bare, sharedPrefix, "", false,
          gameMissingText(bare, false)},
     };
     for (const Row& row : rows) {
@@ -615,9 +622,61 @@ TEST_F(GameWindowTest, TheBitmapHoldsTheViewsPixelsBesideTheStageFile) {
     EXPECT_EQ(file.height(), 240);
     EXPECT_EQ(file.bitsPerPixel(), 24);
     EXPECT_EQ(file.compression(), 0u);
+    // The header quorl-stage render writes.
+    EXPECT_EQ(file.pixelsPerMetreAcross(), 3780);
+    EXPECT_EQ(file.pixelsPerMetreDown(), 3780);
     EXPECT_EQ(file.firstDifference(window.mapView().image()), QPoint(-1, -1));
     EXPECT_TRUE(window.state().modified);
     EXPECT_EQ(window.state().fileName, "s1.LVX");
+}
+
+// No status line: the file name's place says it for a while, shortening a name too long for it.
+TEST_F(GameWindowTest, MakeBmpSaysForAWhileWhichFileItWroteInTheWindowsLanguage) {
+    const std::string longStage = "a-stage-name-much-longer-than-the-place-beside-undo.LVX";
+    std::filesystem::copy_file(stageFolder + "s1.LVX", stageFolder + longStage);
+    struct Row {
+        const char* name;
+        bool english;
+        std::string stage;
+        const char* starts;
+        const char* ends;
+        bool shortened;
+    };
+    const Row rows[] = {
+        {"in Japanese", false, "s1.LVX", "s1.BMP を書き出しました", "", false},
+        {"in English", true, "s1.LVX", "Wrote s1.BMP", "", false},
+        {"a long name, shortened in the middle", false, longStage, "a-", ".BMP を書き出しました",
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const InterfaceLanguage language(row.english);
+        TMEdit editor{program.path, dialogs};  // its texts are taken as it is made
+        dialogs.files = {stagePath(row.stage)};
+        editor.LoadClick();
+        const PassingNote& note = *editor.ExportNote;
+        EXPECT_FALSE(note.isVisibleTo(&editor));
+
+        QTest::mouseClick(editor.BitBtn1, Qt::LeftButton);
+        ASSERT_TRUE(dialogs.errors.empty());
+        EXPECT_TRUE(note.isVisibleTo(&editor));
+        EXPECT_FALSE(editor.FileNameLabel->isVisibleTo(&editor));
+        EXPECT_TRUE(note.text().startsWith(QString::fromUtf8(row.starts)))
+            << note.text().toStdString();
+        EXPECT_TRUE(note.text().endsWith(QString::fromUtf8(row.ends))) << note.text().toStdString();
+        EXPECT_EQ(note.text().contains(QChar(0x2026)), row.shortened);
+        EXPECT_LE(note.fontMetrics().horizontalAdvance(note.text()), note.width());
+        EXPECT_TRUE(note.timer().isActive());
+        EXPECT_TRUE(note.timer().isSingleShot());
+        EXPECT_GE(note.timer().interval(), 2000);
+        EXPECT_LE(note.timer().interval(), 10000);
+
+        // As its time runs out: the file name is back in its place.
+        QMetaObject::invokeMethod(const_cast<QTimer*>(&note.timer()), "timeout");
+        EXPECT_FALSE(note.isVisibleTo(&editor));
+        EXPECT_TRUE(editor.FileNameLabel->isVisibleTo(&editor));
+        EXPECT_EQ(editor.FileNameLabel->text(), QString::fromStdString(row.stage));
+    }
 }
 
 TEST_F(GameWindowTest, TheBitmapNeverHoldsASelectionOrPasteFrame) {
@@ -797,9 +856,11 @@ TEST_F(GameWindowTest, AFailedBitmapWriteShowsTheErrorAndKeepsTheEarlierBitmap) 
         SCOPED_TRACE(row.name);
         std::ofstream(stageFolder + "s1.BMP") << "an older picture";
         dialogs.errors.clear();
+        window.ExportNote->end();  // the last row's write said its file
         row.failingClick();
         ASSERT_EQ(dialogs.errors.size(), 1u);
         EXPECT_EQ(dialogs.errors[0], QString::fromStdString(row.error));
+        EXPECT_FALSE(window.ExportNote->isVisibleTo(&window)) << "a written file is named";
         EXPECT_EQ(readText(stageFolder + "s1.BMP"), "an older picture");
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(stages.path())) {

@@ -268,11 +268,21 @@ TEST_F(AtomicWrite, FolderAsThePathIsAccessDeniedAndLeavesItAlone) {
 }
 
 TEST_F(AtomicWrite, FileTheUserMayNotWriteIsAccessDenied) {
-    // The folder would allow a rename over the file; its own mode must still count.
-    const std::string path = makeOldFile(mFolder + "/read-only file");
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    EXPECT_EQ(writeErrorAsOrdinaryUser(path, mNew), kAccessDenied);
-    expectOldFileIntact(path);
+    // Where the folder would allow a rename over the file, its own mode must still count.
+    struct Row {
+        const char* name;
+        mode_t folderMode;
+    };
+    for (const Row& row : {Row{"in a folder others may write", 0777},
+                           Row{"in a folder the user may not write", 0755}}) {
+        SCOPED_TRACE(row.name);
+        const std::string folder = mFolder + "/" + row.name;
+        const std::string path = makeOldFile(folder);
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), row.folderMode), 0);
+        EXPECT_EQ(writeErrorAsOrdinaryUser(path, mNew), kAccessDenied);
+        expectOldFileIntact(path);
+    }
 }
 
 TEST_F(AtomicWrite, InAFolderTheUserMayNotWriteAWritableFileIsWrittenInPlace) {
@@ -288,6 +298,46 @@ TEST_F(AtomicWrite, InAFolderTheUserMayNotWriteAWritableFileIsWrittenInPlace) {
     // A new file needs the folder.
     EXPECT_EQ(writeErrorAsOrdinaryUser(folder + "/new.LVX", mNew), kAccessDenied);
     expectOldFileIntact(path);
+}
+
+// A write that takes nothing and gives no error would be tried again for ever; the save stops at
+// the first, in a new file or in place, and the old file stays as it was.
+TEST_F(AtomicWrite, AWriteThatTakesNothingEndsTheSave) {
+    struct Row {
+        const char* name;
+        bool folderTakesNoNewFile;
+    };
+    for (const Row& row : {Row{"into a new file", false}, Row{"in place", true}}) {
+        SCOPED_TRACE(row.name);
+        const std::string path = makeOldFile(mFolder + "/" + row.name);
+        const SaveCalls& system = systemSaveCalls();
+        SaveCalls calls = system;
+        calls.open = [&](const char* name, int flags, mode_t mode) {
+            if (row.folderTakesNoNewFile && (flags & O_CREAT) != 0) {
+                errno = EACCES;
+                return -1;
+            }
+            return system.open(name, flags, mode);
+        };
+        int writes = 0;
+        calls.write = [&](int, const void*, std::size_t) -> ssize_t {
+            // A second try is the endless loop; failing it lets the test end and tell.
+            if (++writes > 1) {
+                errno = EBADF;
+                return -1;
+            }
+            return 0;
+        };
+        try {
+            writeFileAtomically(path, mNew, calls);
+            ADD_FAILURE() << "saved";
+        } catch (const IoError& e) {
+            EXPECT_STREQ(e.what(), IoError::numbered(EIO).what());
+        }
+        EXPECT_EQ(writes, 1);
+        expectOldFileIntact(path);
+        std::filesystem::remove_all(mFolder + "/" + row.name);
+    }
 }
 
 TEST_F(AtomicWrite, ANameOfTheLongestLengthSavesAgainAndAgain) {

@@ -195,6 +195,23 @@ TEST_F(WindowsSave, PiecesAreWrittenInOrderAndTheSavedFileIsKnownByItsIdentity) 
         rewriteFile(target, bytesOf("other"));
         EXPECT_NE(held.identityNow(), held.identity());
     }
+    {
+        // Written again at the same length and its last write time put back: the change time,
+        // which no one can set, still tells.
+        const ReadableFile held(target);
+        const HANDLE file =
+            ::CreateFileW(toWide(target).c_str(), FILE_WRITE_ATTRIBUTES | GENERIC_READ,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        FILETIME lastWrite{};
+        ASSERT_TRUE(::GetFileTime(file, nullptr, nullptr, &lastWrite));
+        rewriteFile(target, bytesOf("OTHER"));
+        ASSERT_TRUE(::SetFileTime(file, nullptr, nullptr, &lastWrite));
+        ::CloseHandle(file);
+        EXPECT_NE(held.identityNow(), held.identity());
+        EXPECT_EQ(held.identityNow().modifiedNanoseconds, held.identity().modifiedNanoseconds);
+    }
 
     const FileIdentity again =
         writePiecesAtomically(target, [](const SavePut& put) { put(bytesOf("first second")); });

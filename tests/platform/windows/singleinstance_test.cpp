@@ -54,8 +54,10 @@ class WindowsHandover : public ::testing::Test {
         char name[] = "platform_test";
         char* argv[] = {name, nullptr};
         QCoreApplication application(argc, argv);
-        HandoverServer server(
-            handler, [&](const HandoverRequest&, bool confirmed) { mSettled = confirmed; });
+        HandoverServer server(handler, [&](const HandoverRequest&, bool confirmed) {
+            mSettled = confirmed;
+            return HandoverReply{};
+        });
         EXPECT_EQ(server.listen(mSocket), QString());
         std::atomic<bool> done = false;
         HandoverResult result{HandoverOutcome::NoAnswer, {}};
@@ -84,13 +86,14 @@ class WindowsHandover : public ::testing::Test {
 TEST_F(WindowsHandover, ASecondStartOfThisUserIsAnsweredOverThePipe) {
     struct Row {
         const char* name;
-        bool taken;
+        HandoverReply::Answer answer;
         const char* message;
         HandoverOutcome outcome;
     };
     const Row rows[] = {
-        {"taken", true, "", HandoverOutcome::Taken},
-        {"refused with the editor's reason", false, "閉じる前です", HandoverOutcome::Refused},
+        {"taken", HandoverReply::Answer::Taken, "", HandoverOutcome::Taken},
+        {"refused with the editor's reason", HandoverReply::Answer::Refused, "閉じる前です",
+         HandoverOutcome::Refused},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -100,13 +103,14 @@ TEST_F(WindowsHandover, ASecondStartOfThisUserIsAnsweredOverThePipe) {
         const HandoverResult result = handOverAndAnswer(
             [&](const HandoverRequest& given) {
                 seen = given;
-                return HandoverReply{row.taken, row.message};
+                return HandoverReply{row.answer, row.message};
             },
             request);
         EXPECT_EQ(result.outcome, row.outcome);
         EXPECT_EQ(result.message, std::string(row.message));
         EXPECT_EQ(seen.file, request.file);
-        EXPECT_EQ(mSettled, row.taken ? std::optional<bool>(true) : std::nullopt);
+        EXPECT_EQ(mSettled, row.answer == HandoverReply::Answer::Taken ? std::optional<bool>(true)
+                                                                       : std::nullopt);
         mSettled.reset();
     }
 }
