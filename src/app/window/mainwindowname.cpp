@@ -17,6 +17,7 @@ const char* const kFullWidthAndHalfWidthKanaNote =
     QT_TRANSLATE_NOOP("quorl::TMEdit",
                       "作者の名前に全角文字と半角カナがあります。このまま保存しますが、"
                       "使わないでください。");
+
 }  // namespace
 
 AuthorNameToSave TMEdit::authorNameToSave() {
