@@ -114,6 +114,77 @@
     </message>
 </context>
 <context>
+    <name>quorl::Notice</name>
+    <message>
+        <source>不明なオプション &apos;%1&apos; を無視しました</source>
+        <translation>unknown option &apos;%1&apos; ignored</translation>
+    </message>
+    <message>
+        <source>Qt のオプション &apos;%1&apos; を無視しました</source>
+        <translation>Qt option &apos;%1&apos; ignored</translation>
+    </message>
+    <message>
+        <source>--game-folder にはフォルダを指定してください（&quot;&quot; で忘れます）</source>
+        <translation>--game-folder needs a folder (&quot;&quot; forgets it)</translation>
+    </message>
+    <message>
+        <source>開く面のファイルは一つだけです。&apos;%1&apos; を無視しました</source>
+        <translation>only one stage file is opened; &apos;%1&apos; ignored</translation>
+    </message>
+    <message>
+        <source>%1: フォルダではありません。何も記録しませんでした</source>
+        <translation>%1: not a folder; nothing remembered</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした。何も記録しませんでした</source>
+        <translation>the settings could not be written; nothing remembered</translation>
+    </message>
+    <message>
+        <source>ゲームのフォルダを忘れました。</source>
+        <translation>Game folder forgotten.</translation>
+    </message>
+    <message>
+        <source>ゲームのフォルダ: %1</source>
+        <translation>Game folder: %1</translation>
+    </message>
+    <message>
+        <source>そこにはまだゲームがありません（QUORL.EXE と KBGM32.DLL）</source>
+        <translation>no game is there yet (QUORL.EXE and KBGM32.DLL)</translation>
+    </message>
+    <message>
+        <source>動いているエディタが応えませんでした。%1 は開いていません</source>
+        <translation>the running editor did not answer; %1 was not opened</translation>
+    </message>
+    <message>
+        <source>動いているエディタは他の起動で手一杯でした。%1 は開いていません</source>
+        <translation>the running editor is busy with other starts; %1 was not opened</translation>
+    </message>
+    <message>
+        <source>動いているエディタが受け渡しを途中でやめました。%1 は開いていません</source>
+        <translation>the running editor broke off the hand-over; %1 was not opened</translation>
+    </message>
+    <message>
+        <source>%1: 絶対パスではありません。ゲームのフォルダのパスを初めから書いてください。何も記録しませんでした</source>
+        <translation>%1: not an absolute path; give the game folder&apos;s whole path; nothing remembered</translation>
+    </message>
+    <message>
+        <source>%1 で次の起動を待てません（%2）。次に起動したエディタからこのエディタにファイルを渡せません</source>
+        <translation>cannot listen for other starts at %1 (%2); a second start cannot hand this editor a file</translation>
+    </message>
+    <message>
+        <source>&apos;quorl-editor --help&apos; で使い方を確かめてください。</source>
+        <translation>Try &apos;quorl-editor --help&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; を無視しました。--game-folder はフォルダを記録するだけです</source>
+        <translation>&apos;%1&apos; ignored: --game-folder only remembers the folder</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした。ゲームのフォルダ %1 は記録されていません</source>
+        <translation>the settings could not be written; the game folder %1 is not remembered</translation>
+    </message>
+</context>
+<context>
     <name>quorl::Placement</name>
     <message>
         <source>%1がありません。</source>

@@ -21,6 +21,9 @@ constexpr int kSmallestLabelPixels = 7;
 QFont fontOfPixels(int pixels) {
     QFont font;
     font.setPixelSize(pixels);
+    // Light hinting, as desktops set it by default, named here so that a system whose font
+    // settings Qt cannot read draws the same.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/filesizesignal.h"
 #include "platform/ioerror.h"
+#include "platform/offscreenfonts.h"
 #include "platform/programarguments.h"
 #include "platform/standardoutput.h"
 #include "tool/argumentbytes.h"
@@ -222,6 +223,7 @@ class ToolApplication {
             // that the environment does not name; a picture needs none, so that is no news.
             const QtMessageHandler before =
                 qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            findSystemFontsOffscreen();
             mApplication = std::make_unique<QGuiApplication>(mArgc, mArgv.data());
             qInstallMessageHandler(before);
         } else {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/coretext.h"
+#include "app/notice.h"
 #include "app/widgets/flushinput.h"
 #include "app/window/mainwindow.h"
 #include "edit/session.h"
@@ -76,10 +77,11 @@ void TMEdit::lookForTheInstalledGame(const std::string& systemRoot,
     takeFoundGame(mState, location.folder, !mGameExecutable.empty());
     updateCommandButtons();
     if (!remember(*folder)) {
-        std::fprintf(stderr,
-                     "quorl-editor: the settings could not be written; the game folder %s is not "
-                     "remembered\n",
-                     folder->c_str());
+        tellUser(
+            noticeOf(QT_TRANSLATE_NOOP(
+                         "quorl::Notice",
+                         "設定を書き込めませんでした。ゲームのフォルダ %1 は記録されていません"),
+                     {QString::fromStdString(*folder)}));
     }
 }
 

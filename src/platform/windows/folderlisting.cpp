@@ -34,7 +34,7 @@ FolderEntry entryOf(const WIN32_FIND_DATAW& found) {
 FolderListing listNames(const std::string& folder, std::size_t mostNames) {
     FolderListing listing;
     const bool separated = !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
-    const std::wstring pattern = toWide(folder + (separated ? "*" : "/*"));
+    const std::wstring pattern = widePath(folder + (separated ? "*" : "/*"));
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
                                              FindExSearchNameMatch, nullptr, 0);

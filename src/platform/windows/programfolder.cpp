@@ -34,7 +34,7 @@ std::string workingFolder() {
 std::string writableOrHome(const std::string& folder, const std::string& homeFolder) {
     // Permissions here are the folder's access list, which only an attempt reads for sure: a file
     // that goes when it is closed, under a name a save would clear away should it stay.
-    const HANDLE probe = ::CreateFileW(toWide(folder + newTemporaryName()).c_str(), GENERIC_WRITE,
+    const HANDLE probe = ::CreateFileW(widePath(folder + newTemporaryName()).c_str(), GENERIC_WRITE,
                                        0, nullptr, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (probe != INVALID_HANDLE_VALUE) {
         ::CloseHandle(probe);

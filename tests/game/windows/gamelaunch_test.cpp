@@ -63,13 +63,16 @@ TEST(WindowsGameLaunch, CreateProcessHandsTheLineOverAsItStandsInTheGamesFolder)
     for (int i = 0; i < 200 && !record.exists(); ++i) QThread::msleep(50);
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 2);
+    ASSERT_GE(lines.size(), 3);
     const QString windowsFolder = QDir::toNativeSeparators(folder);
     const QString windowsStages = QDir::toNativeSeparators(QString::fromStdString(stages));
-    EXPECT_EQ(lines[0], windowsFolder + "QUORL.EXE  \"" + windowsStages + "面.LVX\" \"" +
+    // The game's folder holds a blank: the executable is quoted, so the game's first argument is
+    // the stage.
+    EXPECT_EQ(lines[0], "\"" + windowsFolder + "QUORL.EXE\"  \"" + windowsStages + "面.LVX\" \"" +
                             windowsStages + "面.DID\"");
     EXPECT_EQ(lowered(QDir::fromNativeSeparators(lines[1]).toStdString() + "/"),
               lowered(folder.toStdString()));
+    EXPECT_EQ(lines[2], windowsStages + "面.LVX");
 }
 
 TEST(WindowsGameCheck, TheLibraryIsLookedForWhereTheGameItselfWouldLoadIt) {
