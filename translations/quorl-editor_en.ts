@@ -66,6 +66,10 @@
         <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in %1, or name the folder it is in with quorl-editor --game-folder DIR.</translation>
     </message>
     <message>
+        <source>ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。ゲームのインストーラーで Wine の %1 に入れるか、置いたフォルダを quorl-editor --game-folder DIR で指定してください。</source>
+        <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Install it with its installer into the Wine prefix %1, where the editor looks for it, or name the folder it is in with quorl-editor --game-folder DIR.</translation>
+    </message>
+    <message>
         <source>ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、置いたフォルダをインストーラーの「ゲームのフォルダ」のページ (インストーラーをもう一度実行すると出ます) か、quorl-editor.exe --game-folder DIR で指定してください。</source>
         <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in %1, or name the folder it is in on the installer&apos;s page &quot;The game&apos;s folder&quot; (run the installer again to see it) or with quorl-editor.exe --game-folder DIR.</translation>
     </message>
@@ -261,10 +265,6 @@
         <translation> is already there. Go on anyway?</translation>
     </message>
     <message>
-        <source>作者の名前に、保存できない文字があります。名前を直してから保存してください。</source>
-        <translation>The author&apos;s name holds a character that cannot be saved. Correct the name, then save.</translation>
-    </message>
-    <message>
         <source>MAPを指定して実行します。今のデータはそのままです。</source>
         <translation>Play a MAP you pick. The current data stays as it is.</translation>
     </message>
@@ -411,6 +411,22 @@
     <message>
         <source>保存されていない変更を、異常終了に備えて残せなくなりました（%1）。早めに保存してください。</source>
         <translation>Unsaved changes can no longer be kept against a crash (%1). Save soon.</translation>
+    </message>
+    <message>
+        <source>作者の名前に全角文字があります。このまま保存しますが、使わないでください。</source>
+        <translation>The author&apos;s name holds full-width characters. It is saved as it is, but please do not use them.</translation>
+    </message>
+    <message>
+        <source>作者の名前に半角カナがあります。このまま保存しますが、使わないでください。</source>
+        <translation>The author&apos;s name holds half-width kana. It is saved as it is, but please do not use them.</translation>
+    </message>
+    <message>
+        <source>作者の名前に全角文字と半角カナがあります。このまま保存しますが、使わないでください。</source>
+        <translation>The author&apos;s name holds full-width characters and half-width kana. It is saved as it is, but please do not use them.</translation>
+    </message>
+    <message>
+        <source>作者の名前の「%1」(U+%2) は面のファイルに保存できない文字です。名前を直してから保存してください。</source>
+        <translation>The author&apos;s name holds “%1” (U+%2), a character that a stage file cannot hold. Correct the name, then save.</translation>
     </message>
     <message>
         <source>%1 を書き出しました</source>

@@ -33,6 +33,11 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("quorl::CoreText",
                       "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、"
                       "置いたフォルダを quorl-editor --game-folder DIR で指定してください。"),
+    // Beside an editor installed in a folder of the system's.
+    QT_TRANSLATE_NOOP("quorl::CoreText",
+                      "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。"
+                      "ゲームのインストーラーで Wine の %1 に入れるか、"
+                      "置いたフォルダを quorl-editor --game-folder DIR で指定してください。"),
     // The same on Windows, where the installer asks for the game's folder.
     QT_TRANSLATE_NOOP("quorl::CoreText",
                       "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、"

@@ -31,6 +31,12 @@ std::optional<std::string> findInstalledGame(const std::string& systemRoot);
 // What keeps a game of this format from starting on this system.
 StartProblem startProblem(ExecutableFormat format);
 
+// Where a missing game is to go, as the hints say it before gameFolderSettingHint, ending in
+// "か、": into folder, the one it was looked for in, when the user named it or keeps their files
+// there; here, for an editor installed in a folder the user does not own, under Wine instead, in
+// the prefix that the editor searches.
+std::string gamePlaceHint(const std::string& folder, bool named);
+
 // How the user names the game's folder later on this system, as the hints say it: with
 // --game-folder here; on Windows also on the installer's page for it, shown again when the
 // installer runs again.

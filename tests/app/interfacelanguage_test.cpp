@@ -180,11 +180,25 @@ TEST(InterfaceLanguage, WindowTextsComeInTheLanguage) {
          "The author name is too long for the stage file's length field"},
         {"a text the core does not say", [](TMEdit&) { return shownText("disk on fire"); },
          "disk on fire", "disk on fire"},
-        {"where to put the game", [](TMEdit&) { return shownText(gameMissingText("/home/u/g/")); },
+        {"where to put the game",
+         [](TMEdit&) { return shownText(gameMissingText("/home/u/g/", true)); },
          "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。/home/u/g/ "
          "に置くか、置いたフォルダを quorl-editor --game-folder DIR で指定してください。",
          "The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in /home/u/g/, or name the "
          "folder it is in with quorl-editor --game-folder DIR."},
+        {"where to put the game beside an editor installed in a system folder",
+         [](TMEdit&) {
+             return shownText(
+                 "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。ゲームのインストーラーで "
+                 "Wine の /home/u/.wine に入れるか、置いたフォルダを quorl-editor --game-folder "
+                 "DIR で指定してください。");
+         },
+         "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。ゲームのインストーラーで Wine の "
+         "/home/u/.wine に入れるか、置いたフォルダを quorl-editor --game-folder DIR "
+         "で指定してください。",
+         "The game (QUORL.EXE and KBGM32.DLL) is not found. Install it with its installer into "
+         "the Wine prefix /home/u/.wine, where the editor looks for it, or name the folder it is "
+         "in with quorl-editor --game-folder DIR."},
         {"where to put the game, as Windows says it",
          [](TMEdit&) {
              return shownText(

@@ -127,8 +127,8 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 
 void TMEdit::FormCreate() {
     const GameLocation game = lookForTheGame();
-    // Where the author last worked, unless a game folder is in use; an installed editor's program
-    // folder is no place to save stages to.
+    // Where the author last worked, unless a game folder is in use; then beside the editor or at
+    // home, as fits this system and whether the game is beside the editor.
     const auto lastUsed = std::find_if(mFolderHistory.folders.begin(), mFolderHistory.folders.end(),
                                        [](const std::string& folder) {
                                            return QFileInfo(QString::fromStdString(folder)).isDir();
@@ -137,7 +137,8 @@ void TMEdit::FormCreate() {
         game.named ? game.folder
         : lastUsed != mFolderHistory.folders.end()
             ? *lastUsed
-            : writableOrHome(firstStageFolder(mProgramFolder, workingFolder()), homeFolder());
+            : unnamedStageFolder(firstStageFolder(mProgramFolder, workingFolder()),
+                                 game.game.has_value(), homeFolder());
     startSession(mState, stageFolder, !mGameExecutable.empty(), shownAttributes());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));
     showCurrentPart();

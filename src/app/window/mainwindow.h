@@ -215,7 +215,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void rememberStageFolder();
     FileDialogRequest stageDialog(const QString& title, const QString& filter) const;
     QStringList folderHistory() const;
-    AuthorNameToSave authorNameToSave() const;
+    // The name box's text as a save writes it; refuses a name that a stage file cannot hold,
+    // saying which character, and says once of each name that holds characters the hint under
+    // the box asks not to use.
+    AuthorNameToSave authorNameToSave();
     // Writes the stage to the file at path, which becomes the stage's file, as the save decided.
     void writeStage(const QString& path, const AuthorNameToSave& name);
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
@@ -229,6 +232,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     UserDialogs& mDialogs;
     StageFolderHistory mFolderHistory;
     std::optional<LoadedAuthorName> mLoadedName;  // as the last load read it
+    QString mNotedName;                           // the name last said to hold such characters
     const std::string mProgramFolder;
     const std::string mNamedGameFolder;
     std::string mGameExecutable;  // under the name it really has; empty when it cannot be played

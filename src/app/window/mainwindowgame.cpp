@@ -52,7 +52,7 @@ GameLocation TMEdit::takeGameLocation(GameLocation location, const QString& foun
     if (!found.isEmpty()) said << found;
     if (!game || !game->playable()) {
         said << shownText(game ? startProblemText(game->problem, game->format)
-                               : gameMissingText(location.folder));
+                               : gameMissingText(location.folder, location.named));
     }
     const std::array<QPushButton*, 3> buttons = {test, BitBtn2, BitBtn3};
     for (std::size_t i = 0; i < buttons.size(); ++i) {

@@ -1,5 +1,8 @@
 #include "game/gamesystem.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "game/posix/drivetable.h"
 #include "game/posix/winegamesearch.h"
 #include "game/posix/wineprogram.h"
@@ -32,6 +35,14 @@ std::optional<std::string> findInstalledGame(const std::string& systemRoot) {
 
 StartProblem startProblem(ExecutableFormat format) {
     return startProblem(format, wineProgram());
+}
+
+std::string gamePlaceHint(const std::string& folder, bool named) {
+    // A package's folder (/usr/bin/) is the system's, no place for the user's game.
+    struct stat info {};
+    const bool own = ::stat(folder.c_str(), &info) == 0 && info.st_uid == ::geteuid();
+    if (named || own) return folder + " に置くか、";
+    return "ゲームのインストーラーで Wine の " + winePrefix() + " に入れるか、";
 }
 
 std::string gameFolderSettingHint() {

@@ -45,6 +45,12 @@ std::string writableOrHome(const std::string& folder, const std::string& homeFol
     return denied ? homeFolder : folder;
 }
 
+// The zip is unpacked where its user works, beside the game or not.
+std::string unnamedStageFolder(const std::string& besideTheEditor, bool,
+                               const std::string& homeFolder) {
+    return writableOrHome(besideTheEditor, homeFolder);
+}
+
 std::string homeFolder() {
     const wchar_t* profile = ::_wgetenv(L"USERPROFILE");
     if (profile == nullptr || *profile == L'\0') return "C:/";

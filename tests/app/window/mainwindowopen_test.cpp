@@ -826,11 +826,14 @@ TEST(GameFolderSetting, IsRememberedAcrossStartsUntilForgotten) {
     const std::string config = scratch.path() + "/config";
     const std::string game = scratch.path() + "/game/";
     const std::string program = scratch.path() + "/bin/";
-    std::filesystem::create_directories(game);
-    std::filesystem::create_directories(program);
+    const std::string home = scratch.path() + "/home/";
+    for (const std::string& folder : {game, program, home}) {
+        std::filesystem::create_directories(folder);
+    }
     std::ofstream(game + "QUORL.EXE") << "#!/bin/sh\n";
     std::ofstream(game + "KBGM32.DLL");
     const ScopedEnv configHome("XDG_CONFIG_HOME", config.c_str());
+    const ScopedEnv homeEnv("HOME", home.c_str());
     const std::map<QString, QString> environment = {
         {QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(config)}};
     const auto nextStart = [&] {
@@ -838,7 +841,7 @@ TEST(GameFolderSetting, IsRememberedAcrossStartsUntilForgotten) {
         TMEdit window(program, rememberedGameFolder(), dialogs);
         return std::pair{window.state().stageFolder, window.BitBtn2->isEnabled()};
     };
-    ASSERT_EQ(nextStart(), std::pair(program, false));
+    ASSERT_EQ(nextStart(), std::pair(home, false));
 
     ProgramRun run = startEditor(
         {"--game-folder", QString::fromStdString(scratch.path() + "/game")}, environment);
@@ -872,7 +875,7 @@ TEST(GameFolderSetting, IsRememberedAcrossStartsUntilForgotten) {
     run = startEditor({"--game-folder", ""}, environment);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Game folder forgotten.\n");
-    EXPECT_EQ(nextStart(), std::pair(program, false));
+    EXPECT_EQ(nextStart(), std::pair(home, false));
 }
 
 }  // namespace

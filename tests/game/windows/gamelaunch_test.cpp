@@ -95,7 +95,7 @@ TEST(WindowsGameCheck, TheLibraryIsLookedForWhereTheGameItselfWouldLoadIt) {
 // A Windows user who installed the editor sets the game's folder on the installer's page; the
 // hint names it, and the program by the name it has here.
 TEST(WindowsGameLaunch, TheMissingGameHintNamesTheInstallersPage) {
-    const std::string hint = gameMissingText("C:/Quorl/");
+    const std::string hint = gameMissingText("C:/Quorl/", false);
     EXPECT_NE(hint.find("C:/Quorl/"), std::string::npos) << hint;
     EXPECT_NE(hint.find("インストーラーの「ゲームのフォルダ」のページ"), std::string::npos) << hint;
     EXPECT_NE(hint.find("quorl-editor.exe --game-folder DIR"), std::string::npos) << hint;
