@@ -113,8 +113,9 @@ TEST(ShownAuthorName, InPiecesIsShownAsWhole) {
         {"lead bytes in a row", "\x81\x81\x81\x81\x81"},
         {"a lead byte cut off at the end", "\x82\xA0\x82"},
     };
-    for (const auto& [name, cp932] : names) {
-        SCOPED_TRACE(name);
+    for (const auto& row : names) {
+        SCOPED_TRACE(row.first);
+        const std::string& cp932 = row.second;
         const std::string whole = shownAuthorName(cp932);
         const auto shownIn = [&](std::size_t pieceSize, std::size_t first) {
             std::string shown;
