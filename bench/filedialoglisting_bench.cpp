@@ -1,7 +1,8 @@
 // The stage dialogs against Qt's plain file dialog, each pair measured in one run: listing a folder
 // of 10,000 stages (from the dialog's creation to its list model holding every row; target: the
-// editor's at least 4x faster) and 200 moves of the highlight in a folder of fifty (process CPU
-// time; target: the editor's at most 1.1x). The ratios are the counters editor/plain.
+// editor's at least 4x faster) and 200 moves of the highlight over stages that differ, in a folder
+// of fifty and one of 10,000 (process CPU time; target: the editor's at most 1.1x). The ratios are
+// the counters editor/plain.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -24,14 +25,18 @@
 namespace quorl {
 namespace {
 
+// Stages that differ from their neighbours in many cells, as a real pack's do, so that each move
+// of the highlight has a new picture to draw.
 class StageFolder {
   public:
     explicit StageFolder(int count) {
-        CellGrid cells;
-        for (int i = 0; i < kGridCells; ++i) cells.bytes()[i] = static_cast<std::uint8_t>(i % 9);
-        const std::vector<std::uint8_t> bytes = serializeStage(cells, {false, 2, "author"});
-        for (int i = 0; i < count; ++i) {
-            writeFileAtomically(mFolder + "STAGE" + std::to_string(i) + ".LVX", bytes);
+        for (int stage = 0; stage < count; ++stage) {
+            CellGrid cells;
+            for (int i = 0; i < kGridCells; ++i) {
+                cells.bytes()[i] = static_cast<std::uint8_t>((i * (stage % 7 + 1) + stage) % 9);
+            }
+            writeFileAtomically(mFolder + "STAGE" + std::to_string(stage) + ".LVX",
+                                serializeStage(cells, {false, stage % 6, "author"}));
         }
     }
     QString preset() const { return QString::fromStdString(mFolder + "STAGE0.LVX"); }
@@ -82,9 +87,17 @@ double secondsToList(bool editors, const StageFolder& folder, int rows) {
     return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
 }
 
+// Made once each, for all the benchmarks.
+const StageFolder& folderOf(int stages) {
+    static const StageFolder fifty(50);
+    if (stages == 50) return fifty;
+    static const StageFolder tenThousand(10000);
+    return tenThousand;
+}
+
 void BM_ListTenThousandStages(benchmark::State& state) {
     constexpr int kStages = 10000;
-    static const StageFolder folder(kStages);
+    const StageFolder& folder = folderOf(kStages);
     double plain = 0, editors = 0;
     for (auto _ : state) {
         plain += secondsToList(false, folder, kStages);
@@ -97,14 +110,15 @@ void BM_ListTenThousandStages(benchmark::State& state) {
 }
 BENCHMARK(BM_ListTenThousandStages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The process CPU seconds of 200 highlight moves, each painted, in a listed dialog.
-double cpuOfHighlightMoves(bool editors, const StageFolder& folder) {
+// The process CPU seconds of 200 highlight moves, each painted, in a listed dialog of `rows`.
+double cpuOfHighlightMoves(bool editors, const StageFolder& folder, int rows) {
     QFileDialog dialog;
     setUp(dialog, editors, folder.preset());
     dialog.show();
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!QTest::qWaitForWindowExposed(&dialog) ||
-        !QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 50; })) {
+        !QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == rows; },
+                         60000)) {
         std::abort();
     }
     QTest::qWait(200);  // the background lister settles
@@ -120,18 +134,23 @@ double cpuOfHighlightMoves(bool editors, const StageFolder& folder) {
 }
 
 void BM_MoveTheHighlight200Times(benchmark::State& state) {
-    static const StageFolder folder(50);
+    const int rows = int(state.range(0));
+    const StageFolder& folder = folderOf(rows);
     double plain = 0, editors = 0;
     for (auto _ : state) {
-        plain += cpuOfHighlightMoves(false, folder);
-        editors += cpuOfHighlightMoves(true, folder);
+        plain += cpuOfHighlightMoves(false, folder, rows);
+        editors += cpuOfHighlightMoves(true, folder, rows);
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["plain_cpu_ms"] = 1000 * plain / runs;
     state.counters["editors_cpu_ms"] = 1000 * editors / runs;
     state.counters["editors/plain"] = editors / plain;
 }
-BENCHMARK(BM_MoveTheHighlight200Times)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MoveTheHighlight200Times)
+    ->Arg(50)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
 }  // namespace quorl

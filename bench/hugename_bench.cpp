@@ -30,6 +30,7 @@ class YesToRecovery : public UserDialogs {
     std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
     void showError(const QString&) override { throw std::logic_error("error box"); }
+    void showNote(const QString&) override { throw std::logic_error("note box"); }
 };
 
 double peakMegabytes() {

@@ -31,6 +31,7 @@ class NoDialogs : public UserDialogs {
     std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
     void showError(const QString&) override { throw std::logic_error("error box"); }
+    void showNote(const QString&) override { throw std::logic_error("note box"); }
 };
 
 // Words in both scripts, stored as code page 932 like every name: the box lays out Japanese.

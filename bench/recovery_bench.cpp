@@ -18,6 +18,7 @@ class NoDialogs : public UserDialogs {
     std::optional<QString> openFile(const FileDialogRequest&) override { std::abort(); }
     std::optional<QString> saveFile(const FileDialogRequest&) override { std::abort(); }
     void showError(const QString&) override { std::abort(); }
+    void showNote(const QString&) override { std::abort(); }
 };
 
 void BM_PaintStepWithIdlePass(benchmark::State& state) {

@@ -3,8 +3,8 @@
 // run as processes, start-up included, as a script would run them; the in-process check shows
 // how much of that is start-up. Then check, info and a thumbnail of one stage whose author name is
 // 100 MB of a sparse file, with the process's peak resident memory. Last, the contact sheet of the
-// pack, as a process, with that process's peak resident memory (target: under 10 s and 200 MB),
-// at the default size and at a size whose sheet comes near the cap on its pixels.
+// pack and of one of 10,000 stages: as a process, with its peak resident memory and its share of
+// system time, and in this process beside the same sheet whose rows are dropped unwritten.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,9 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QImage>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -24,12 +27,15 @@
 #include "stage/stagefile.h"
 #include "tool/checkcommand.h"
 #include "tool/infocommand.h"
+#include "tool/sheetcommand.h"
+#include "tool/sheetpages.h"
 #include "tool/thumbnailcommand.h"
 
 namespace quorl {
 namespace {
 
 constexpr int kPackSize = 1000;
+constexpr int kLargePackSize = 10000;
 
 std::string newScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "toolbench.XXXXXX").string();
@@ -40,9 +46,9 @@ std::string newScratchFolder() {
 // A pack of valid stages in a scratch folder, spread over ten sub-folders as authors keep them.
 class Pack {
   public:
-    Pack() {
+    explicit Pack(int stages = kPackSize) {
         mFolder = newScratchFolder();
-        for (int i = 0; i < kPackSize; ++i) {
+        for (int i = 0; i < stages; ++i) {
             const std::string sub = mFolder + "/part" + std::to_string(i % 10);
             std::filesystem::create_directories(sub);
             CellGrid cells;
@@ -161,12 +167,15 @@ void reportPeakMemory(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void runOnHugeName(benchmark::State& state, decltype(&checkStages) command, bool json, int status) {
+using PackRun =
+    std::function<int(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err)>;
+
+void runOnHugeName(benchmark::State& state, const PackRun& command, int status) {
     Discard discard;
     std::ostream out(&discard);
     for (auto _ : state) {
         std::ostringstream err;
-        if (command({hugeNameStage().path()}, json, out, err) != status) {
+        if (command({hugeNameStage().path()}, out, err) != status) {
             state.SkipWithError("the command did not read the stage");
         }
     }
@@ -175,21 +184,36 @@ void runOnHugeName(benchmark::State& state, decltype(&checkStages) command, bool
 
 // None of the name is read: the cost of any stage file.
 void BM_CheckHugeName(benchmark::State& state) {
-    runOnHugeName(state, checkStages, false, 1);
+    runOnHugeName(
+        state,
+        [](auto& paths, auto& out, auto& err) { return checkStages(paths, false, out, err); }, 1);
 }
 BENCHMARK(BM_CheckHugeName)->Unit(benchmark::kMillisecond);
 
+void runInfoOnHugeName(benchmark::State& state, const InfoOptions& options) {
+    runOnHugeName(
+        state,
+        [&](auto& paths, auto& out, auto& err) { return showStageInfo(paths, options, out, err); },
+        0);
+}
+
 // The first 1,000 characters only.
 void BM_InfoHugeName(benchmark::State& state) {
-    runOnHugeName(state, showStageInfo, false, 0);
+    runInfoOnHugeName(state, {});
 }
 BENCHMARK(BM_InfoHugeName)->Unit(benchmark::kMillisecond);
 
-// Every byte, 500 MB of JSON: the name is read once and held once.
+// The first 2,001 bytes.
 void BM_InfoJsonHugeName(benchmark::State& state) {
-    runOnHugeName(state, showStageInfo, true, 0);
+    runInfoOnHugeName(state, {true, false});
 }
-BENCHMARK(BM_InfoJsonHugeName)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InfoJsonHugeName)->Unit(benchmark::kMillisecond);
+
+// Every byte, 500 MB of JSON, streamed from the file a megabyte at a time.
+void BM_InfoJsonWholeHugeName(benchmark::State& state) {
+    runInfoOnHugeName(state, {true, true});
+}
+BENCHMARK(BM_InfoJsonWholeHugeName)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The thumbnail a file manager asks for: the cells only, none of the name.
 void BM_ThumbnailHugeName(benchmark::State& state) {
@@ -205,31 +229,93 @@ void BM_ThumbnailHugeName(benchmark::State& state) {
 }
 BENCHMARK(BM_ThumbnailHugeName)->Unit(benchmark::kMillisecond);
 
+// Packs for the sheet, made once each: 1,000 stages as above, and 10,000.
+const Pack& sheetPack(int stages) {
+    if (stages == kPackSize) return pack();
+    static const Pack large(kLargePackSize);
+    return large;
+}
+
+double seconds(const timeval& time) {
+    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+}
+
+// The sheet as a script makes it, as a process: its peak resident memory (target: under 64 MB
+// at 10,000 stages), and the share of its time the system takes (target: under 10 %).
 void runSheet(benchmark::State& state, const std::string& size) {
     const std::string out = newScratchFolder();
     rusage usage{};
     for (auto _ : state) {
-        if (runQuietly({QUORL_STAGE_TOOL, "sheet", pack().folder(), "-o", out + "/sheet.png",
-                        "--size", size},
+        if (runQuietly({QUORL_STAGE_TOOL, "sheet", sheetPack(int(state.range(0))).folder(), "-o",
+                        out + "/sheet.png", "--size", size},
                        &usage) != 0) {
             state.SkipWithError("the sheet was not written");
         }
     }
     std::filesystem::remove_all(out);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["system_share"] =
+        seconds(usage.ru_stime) / (seconds(usage.ru_utime) + seconds(usage.ru_stime));
 }
 
-// 1512 x 18274 pixels.
+// 1512 x 18274 pixels at 1,000 stages; ten pages of 16,384 rows or fewer at 10,000.
 void BM_SheetPack(benchmark::State& state) {
     runSheet(state, "180");
 }
-BENCHMARK(BM_SheetPack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetPack)->Arg(kPackSize)->Arg(kLargePackSize)->Unit(benchmark::kMillisecond);
 
-// 1832 x 21524 pixels, 39.4 million: the most memory a sheet takes is about this.
-void BM_SheetPackNearTheCap(benchmark::State& state) {
+// 1832 x 21524 pixels, the largest sheet that was once held whole.
+void BM_SheetPackLarger(benchmark::State& state) {
     runSheet(state, "220");
 }
-BENCHMARK(BM_SheetPackNearTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetPackLarger)->Arg(kPackSize)->Unit(benchmark::kMillisecond);
+
+// The pages' rows taken and dropped: what drawing alone costs.
+class DiscardedPages : public SheetPages {
+  public:
+    void make(int, int, int, const DrawPage& draw) override {
+        draw([](const QImage& band) { benchmark::DoNotOptimize(band.constBits()); });
+    }
+    std::string nameOf(int) const override { return "discarded"; }
+};
+
+void runSheetInProcess(benchmark::State& state, SheetPages& pages) {
+    // The fonts need a QGuiApplication; the tool makes its own on the offscreen platform too.
+    static int argc = 3;
+    static char program[] = "tool_bench", platform[] = "-platform", offscreen[] = "offscreen";
+    static char* argv[] = {program, platform, offscreen, nullptr};
+    static const QGuiApplication application(argc, argv);
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_SELF, &before);
+    for (auto _ : state) {
+        std::ostringstream err;
+        if (drawSheet({sheetPack(int(state.range(0))).folder()}, SheetOptions{}, pages, err) != 0) {
+            state.SkipWithError("the sheet was not drawn");
+        }
+    }
+    ::getrusage(RUSAGE_SELF, &after);
+    const double system = seconds(after.ru_stime) - seconds(before.ru_stime);
+    const double user = seconds(after.ru_utime) - seconds(before.ru_utime);
+    state.counters["system_share"] = system / (system + user);
+}
+
+// Beside the next: the whole sheet within 1.5 x of drawing it alone, in one run.
+void BM_SheetInProcess(benchmark::State& state) {
+    const std::string out = newScratchFolder();
+    PngSheetPages pages(out + "/sheet.png");
+    runSheetInProcess(state, pages);
+    std::filesystem::remove_all(out);
+}
+BENCHMARK(BM_SheetInProcess)->Arg(kPackSize)->Arg(kLargePackSize)->Unit(benchmark::kMillisecond);
+
+void BM_SheetInProcessRowsDiscarded(benchmark::State& state) {
+    DiscardedPages pages;
+    runSheetInProcess(state, pages);
+}
+BENCHMARK(BM_SheetInProcessRowsDiscarded)
+    ->Arg(kPackSize)
+    ->Arg(kLargePackSize)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorl

@@ -7,14 +7,21 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
     find_program(QUORL_WINE NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORL_WINE})
+    # Wine writes Windows' names into Unix ones in the locale's character set (under no locale or C
+    # a Japanese name cannot be made) and reads LANG for Windows' language beside LC_ALL: each
+    # Windows test gets glibc's C.UTF-8, whatever the caller's locale.
     set(QUORL_WINE_ENVIRONMENT
-        WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+        WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+        LC_ALL=C.UTF-8 LANG=C.UTF-8)
+    set(QUORL_WINE_ENVIRONMENT_MODIFICATION "LANGUAGE=unset:;LOCPATH=unset:")
     add_test(NAME wine_start COMMAND bash ${PROJECT_SOURCE_DIR}/tools/windows/wineprefix.sh start)
     add_test(NAME wine_stop COMMAND bash ${PROJECT_SOURCE_DIR}/tools/windows/wineprefix.sh stop)
     set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300
-        ENVIRONMENT "${QUORL_WINE_ENVIRONMENT}")
+        ENVIRONMENT "${QUORL_WINE_ENVIRONMENT}"
+        ENVIRONMENT_MODIFICATION "${QUORL_WINE_ENVIRONMENT_MODIFICATION}")
     set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine
-        ENVIRONMENT "${QUORL_WINE_ENVIRONMENT}")
+        ENVIRONMENT "${QUORL_WINE_ENVIRONMENT}"
+        ENVIRONMENT_MODIFICATION "${QUORL_WINE_ENVIRONMENT_MODIFICATION}")
 else()
     find_package(GTest REQUIRED)
 endif()
@@ -42,6 +49,7 @@ function(quorl_add_test name)
             add_test(NAME ${name} COMMAND ${name})
         endif()
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${QUORL_WINE_ENVIRONMENT}"
+            ENVIRONMENT_MODIFICATION "${QUORL_WINE_ENVIRONMENT_MODIFICATION}"
             FIXTURES_REQUIRED wine TIMEOUT 300)
     else()
         add_test(NAME ${name} COMMAND ${name})
@@ -59,8 +67,10 @@ function(quorl_add_no_qt_test library)
     set_target_properties(${probe} PROPERTIES AUTOMOC OFF AUTORCC OFF)
     add_test(NAME ${library}_sees_no_qt
              COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${probe})
-    # One build-tree client at a time: concurrent makes in one tree can trip over each other.
+    # One build-tree client at a time: concurrent makes in one tree can trip over each other. The
+    # compiler speaks the caller's language unless told otherwise.
     set_tests_properties(${library}_sees_no_qt PROPERTIES
         PASS_REGULAR_EXPRESSION "QObject[^\n]*(No such file|not found)"
+        ENVIRONMENT LC_ALL=C
         RESOURCE_LOCK quorl_build_tree)
 endfunction()

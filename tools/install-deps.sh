@@ -8,7 +8,7 @@
 set -euo pipefail
 
 editor=(g++ cmake make pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n
-    fonts-ipafont-gothic)
+    libpng-dev fonts-ipafont-gothic)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick libxcb1-dev libxcb-damage0-dev

@@ -66,12 +66,122 @@
         <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in %1, or name the folder it is in with quorl-editor --game-folder DIR.</translation>
     </message>
     <message>
+        <source>ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。ゲームのインストーラーで Wine の %1 に入れるか、置いたフォルダを quorl-editor --game-folder DIR で指定してください。</source>
+        <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Install it with its installer into the Wine prefix %1, where the editor looks for it, or name the folder it is in with quorl-editor --game-folder DIR.</translation>
+    </message>
+    <message>
         <source>ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、置いたフォルダをインストーラーの「ゲームのフォルダ」のページ (インストーラーをもう一度実行すると出ます) か、quorl-editor.exe --game-folder DIR で指定してください。</source>
         <translation>The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in %1, or name the folder it is in on the installer&apos;s page &quot;The game&apos;s folder&quot; (run the installer again to see it) or with quorl-editor.exe --game-folder DIR.</translation>
     </message>
     <message>
         <source>このフォルダには新しいファイルを作れないので、長い作者の名前のステージは、読み込んだファイルそのものには保存できません。別のフォルダに保存するか、名前の末尾の「…」を消して、見えている名前だけを保存してください。</source>
         <translation>This folder takes no new file, so a stage with a long author name cannot be saved over the very file it was loaded from. Save it in another folder, or delete the &quot;…&quot; at the end of the name to save only the name shown.</translation>
+    </message>
+    <message>
+        <source>作者の名前の続きを読むファイルが、読み込んだ後で変わりました。名前の末尾の「…」を消すと、見えている名前だけを保存できます。</source>
+        <translation>The file that the rest of the author name is read from has changed since it was loaded. Delete the &quot;…&quot; at the end of the name to save only the name that is shown.</translation>
+    </message>
+    <message>
+        <source>%1 は、自分だけのフォルダではありません</source>
+        <translation>%1 is not a folder of your own alone</translation>
+    </message>
+    <message>
+        <source>作者の名前が長すぎて、面ファイルの長さの欄に入りません</source>
+        <translation>The author name is too long for the stage file&apos;s length field</translation>
+    </message>
+    <message>
+        <source>復元用のコピーの欄が長すぎて、長さの欄に入りません</source>
+        <translation>A field of the recovery copy is too long for its length field</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::Palette</name>
+    <message>
+        <source>入り口</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>通常壁</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>出口壁</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>カギ壁</source>
+        <translation>Key</translation>
+    </message>
+</context>
+<context>
+    <name>quorl::Notice</name>
+    <message>
+        <source>不明なオプション &apos;%1&apos; を無視しました</source>
+        <translation>unknown option &apos;%1&apos; ignored</translation>
+    </message>
+    <message>
+        <source>Qt のオプション &apos;%1&apos; を無視しました</source>
+        <translation>Qt option &apos;%1&apos; ignored</translation>
+    </message>
+    <message>
+        <source>--game-folder にはフォルダを指定してください（&quot;&quot; で忘れます）</source>
+        <translation>--game-folder needs a folder (&quot;&quot; forgets it)</translation>
+    </message>
+    <message>
+        <source>開く面のファイルは一つだけです。&apos;%1&apos; を無視しました</source>
+        <translation>only one stage file is opened; &apos;%1&apos; ignored</translation>
+    </message>
+    <message>
+        <source>%1: フォルダではありません。何も記録しませんでした</source>
+        <translation>%1: not a folder; nothing remembered</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした。何も記録しませんでした</source>
+        <translation>the settings could not be written; nothing remembered</translation>
+    </message>
+    <message>
+        <source>ゲームのフォルダを忘れました。</source>
+        <translation>Game folder forgotten.</translation>
+    </message>
+    <message>
+        <source>ゲームのフォルダ: %1</source>
+        <translation>Game folder: %1</translation>
+    </message>
+    <message>
+        <source>そこにはまだゲームがありません（QUORL.EXE と KBGM32.DLL）</source>
+        <translation>no game is there yet (QUORL.EXE and KBGM32.DLL)</translation>
+    </message>
+    <message>
+        <source>動いているエディタが応えませんでした。%1 は開いていません</source>
+        <translation>the running editor did not answer; %1 was not opened</translation>
+    </message>
+    <message>
+        <source>動いているエディタは他の起動で手一杯でした。%1 は開いていません</source>
+        <translation>the running editor is busy with other starts; %1 was not opened</translation>
+    </message>
+    <message>
+        <source>動いているエディタが受け渡しを途中でやめました。%1 は開いていません</source>
+        <translation>the running editor broke off the hand-over; %1 was not opened</translation>
+    </message>
+    <message>
+        <source>%1: 絶対パスではありません。ゲームのフォルダのパスを初めから書いてください。何も記録しませんでした</source>
+        <translation>%1: not an absolute path; give the game folder&apos;s whole path; nothing remembered</translation>
+    </message>
+    <message>
+        <source>%1 で次の起動を待てません（%2）。次に起動したエディタからこのエディタにファイルを渡せません</source>
+        <translation>cannot listen for other starts at %1 (%2); a second start cannot hand this editor a file</translation>
+    </message>
+    <message>
+        <source>&apos;quorl-editor --help&apos; で使い方を確かめてください。</source>
+        <translation>Try &apos;quorl-editor --help&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; を無視しました。--game-folder はフォルダを記録するだけです</source>
+        <translation>&apos;%1&apos; ignored: --game-folder only remembers the folder</translation>
+    </message>
+    <message>
+        <source>設定を書き込めませんでした。ゲームのフォルダ %1 は記録されていません</source>
+        <translation>the settings could not be written; the game folder %1 is not remembered</translation>
     </message>
 </context>
 <context>
@@ -153,10 +263,6 @@
     <message>
         <source>があるんですが、それでもする？</source>
         <translation> is already there. Go on anyway?</translation>
-    </message>
-    <message>
-        <source>作者の名前に、保存できない文字があります。名前を直してから保存してください。</source>
-        <translation>The author&apos;s name holds a character that cannot be saved. Correct the name, then save.</translation>
     </message>
     <message>
         <source>MAPを指定して実行します。今のデータはそのままです。</source>
@@ -305,6 +411,22 @@
     <message>
         <source>保存されていない変更を、異常終了に備えて残せなくなりました（%1）。早めに保存してください。</source>
         <translation>Unsaved changes can no longer be kept against a crash (%1). Save soon.</translation>
+    </message>
+    <message>
+        <source>作者の名前に全角文字があります。このまま保存しますが、使わないでください。</source>
+        <translation>The author&apos;s name holds full-width characters. It is saved as it is, but please do not use them.</translation>
+    </message>
+    <message>
+        <source>作者の名前に半角カナがあります。このまま保存しますが、使わないでください。</source>
+        <translation>The author&apos;s name holds half-width kana. It is saved as it is, but please do not use them.</translation>
+    </message>
+    <message>
+        <source>作者の名前に全角文字と半角カナがあります。このまま保存しますが、使わないでください。</source>
+        <translation>The author&apos;s name holds full-width characters and half-width kana. It is saved as it is, but please do not use them.</translation>
+    </message>
+    <message>
+        <source>作者の名前の「%1」(U+%2) は面のファイルに保存できない文字です。名前を直してから保存してください。</source>
+        <translation>The author&apos;s name holds “%1” (U+%2), a character that a stage file cannot hold. Correct the name, then save.</translation>
     </message>
     <message>
         <source>%1 を書き出しました</source>

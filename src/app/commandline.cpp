@@ -74,23 +74,28 @@ EditorOptions parseEditorOptions(const QStringList& arguments) {
     options.help = p.parser.isSet(p.help);
     options.version = p.parser.isSet(p.version);
     for (const QString& name : p.parser.unknownOptionNames()) {
-        options.ignored << QStringLiteral("unknown option '%1' ignored").arg(name);
+        options.ignored << noticeOf(
+            QT_TRANSLATE_NOOP("quorl::Notice", "不明なオプション '%1' を無視しました"), {name});
     }
     for (const QString& name : p.parser.optionNames()) {
         if (p.qtOptions.contains(name)) {
-            options.ignored << QStringLiteral("Qt option '%1' ignored").arg(name);
+            options.ignored << noticeOf(
+                QT_TRANSLATE_NOOP("quorl::Notice", "Qt のオプション '%1' を無視しました"), {name});
         }
     }
     if (lacksValue(arguments)) {
-        options.mistake = QStringLiteral("--game-folder needs a folder (\"\" forgets it)");
+        options.mistake = noticeOf(QT_TRANSLATE_NOOP(
+            "quorl::Notice", "--game-folder にはフォルダを指定してください（\"\" で忘れます）"));
     } else if (p.parser.isSet(p.gameFolder)) {
         options.gameFolder = p.parser.values(p.gameFolder).constLast();
     }
     const QStringList positional = p.parser.positionalArguments();
     if (!positional.isEmpty()) options.file = positional.constFirst();
     for (qsizetype i = 1; i < positional.size(); ++i) {
-        options.ignored
-            << QStringLiteral("only one stage file is opened; '%1' ignored").arg(positional[i]);
+        options.ignored << noticeOf(
+            QT_TRANSLATE_NOOP("quorl::Notice",
+                              "開く面のファイルは一つだけです。'%1' を無視しました"),
+            {positional[i]});
     }
     return options;
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/notice.h"
+
 namespace quorl {
 
 // What the editor's command line asks for. Nothing of it reaches Qt: Qt's own options are
@@ -14,8 +16,8 @@ struct EditorOptions {
     bool version = false;
     std::optional<QString> gameFolder;  // --game-folder's value; empty: forget the folder
     std::optional<QString> file;        // the stage file to open
-    QStringList ignored;                // one sentence per thing ignored, for standard error
-    QString mistake;                    // a mistake that ends the start with status 2
+    QList<Notice> ignored;              // one sentence per thing ignored
+    std::optional<Notice> mistake;      // a mistake that ends the start with status 2
 };
 
 // arguments[0] is the program's name, as in argv.

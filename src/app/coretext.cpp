@@ -17,6 +17,12 @@ const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("quorl::CoreText", "I/O エラー (%1)"),
     QT_TRANSLATE_NOOP("quorl::CoreText", "範囲チェックエラー"),
     QT_TRANSLATE_NOOP("quorl::CoreText",
+                      "作者の名前の続きを読むファイルが、読み込んだ後で変わりました。名前の末尾の"
+                      "「…」を消すと、見えている名前だけを保存できます。"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "%1 は、自分だけのフォルダではありません"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "作者の名前が長すぎて、面ファイルの長さの欄に入りません"),
+    QT_TRANSLATE_NOOP("quorl::CoreText", "復元用のコピーの欄が長すぎて、長さの欄に入りません"),
+    QT_TRANSLATE_NOOP("quorl::CoreText",
                       "wine が無いのでゲームを起動できません。wine と wine32:i386 "
                       "パッケージを入れてください。"),
     QT_TRANSLATE_NOOP("quorl::CoreText",
@@ -26,6 +32,11 @@ const char* const kCoreTexts[] = {
                       "パッケージを入れてください。"),
     QT_TRANSLATE_NOOP("quorl::CoreText",
                       "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。%1 に置くか、"
+                      "置いたフォルダを quorl-editor --game-folder DIR で指定してください。"),
+    // Beside an editor installed in a folder of the system's.
+    QT_TRANSLATE_NOOP("quorl::CoreText",
+                      "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。"
+                      "ゲームのインストーラーで Wine の %1 に入れるか、"
                       "置いたフォルダを quorl-editor --game-folder DIR で指定してください。"),
     // The same on Windows, where the installer asks for the game's folder.
     QT_TRANSLATE_NOOP("quorl::CoreText",

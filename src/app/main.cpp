@@ -6,7 +6,9 @@
 
 #include "app/apptitle.h"
 #include "app/commandline.h"
+#include "app/coretext.h"
 #include "app/dialogs/qtuserdialogs.h"
+#include "app/notice.h"
 #include "app/quorlapplication.h"
 #include "app/widgets/firstpaint.h"
 #include "app/window/mainwindow.h"
@@ -25,10 +27,6 @@ namespace {
 
 // A second start ends within a second, whatever the running editor does.
 
-void say(const QString& text) {
-    std::fprintf(stderr, "quorl-editor: %s\n", text.toStdString().c_str());
-}
-
 QStringList argumentsOf(int argc, char** argv) {
     QStringList arguments;
     for (const std::string& argument : quorl::programArguments(argc, argv)) {
@@ -45,28 +43,47 @@ std::string absolutePath(const QString& file) {
 int rememberFolder(const QString& given) {
     std::string folder;
     if (!given.isEmpty()) {
+        // The editor starts from any folder, where a relative one would name another.
+        if (QDir::isRelativePath(given)) {
+            quorl::tellUser(quorl::noticeOf(
+                QT_TRANSLATE_NOOP("quorl::Notice",
+                                  "%1: 絶対パスではありません。ゲームのフォルダのパスを初めから"
+                                  "書いてください。何も記録しませんでした"),
+                {given}));
+            return 2;
+        }
         const QFileInfo info(given);
         if (!info.isDir()) {
-            say(given + QStringLiteral(": not a folder; nothing remembered"));
+            quorl::tellUser(quorl::noticeOf(
+                QT_TRANSLATE_NOOP("quorl::Notice",
+                                  "%1: フォルダではありません。何も記録しませんでした"),
+                {given}));
             return 2;
         }
         folder = QDir::cleanPath(info.absoluteFilePath()).toStdString();
         if (folder.back() != '/') folder += '/';
     }
     if (!quorl::rememberGameFolder(folder)) {
-        say(QStringLiteral("the settings could not be written; nothing remembered"));
+        quorl::tellUser(quorl::noticeOf(QT_TRANSLATE_NOOP(
+            "quorl::Notice", "設定を書き込めませんでした。何も記録しませんでした")));
         return 2;
     }
     if (folder.empty()) {
-        std::fputs("Game folder forgotten.\n", stdout);
+        quorl::tellUser(
+            quorl::noticeOf(QT_TRANSLATE_NOOP("quorl::Notice", "ゲームのフォルダを忘れました。")),
+            quorl::MessageKind::news);
         return 0;
     }
-    std::printf("Game folder: %s\n", folder.c_str());
+    quorl::tellUser(quorl::noticeOf(QT_TRANSLATE_NOOP("quorl::Notice", "ゲームのフォルダ: %1"),
+                                    {QString::fromStdString(folder)}),
+                    quorl::MessageKind::news);
     const auto game = quorl::findGame(folder, quorl::gameSystemRoot());
     if (!game) {
-        say(QStringLiteral("no game is there yet (QUORL.EXE and KBGM32.DLL)"));
+        quorl::tellUser(quorl::noticeOf(QT_TRANSLATE_NOOP(
+            "quorl::Notice", "そこにはまだゲームがありません（QUORL.EXE と KBGM32.DLL）")));
     } else if (!game->playable()) {
-        say(QString::fromStdString(quorl::startProblemText(game->problem, game->format)));
+        const std::string problem = quorl::startProblemText(game->problem, game->format);
+        quorl::tellUser({QString::fromStdString(problem), quorl::shownText(problem)});
     }
     return 0;
 }
@@ -75,18 +92,31 @@ int handOverToRunningEditor(const std::optional<QString>& file, const std::strin
     quorl::HandoverRequest request;
     if (file) request.file = absolutePath(*file);
     const quorl::HandoverResult result = quorl::handOver(socket, request, quorl::kHandoverPatience);
+    const char* text = nullptr;
     switch (result.outcome) {
         case quorl::HandoverOutcome::Taken:
             return 0;
         case quorl::HandoverOutcome::Refused:
-            say(QString::fromStdString(result.message));
+            quorl::tellUser(
+                {QString::fromStdString(result.message), QString::fromStdString(result.message)});
             return 1;
+        case quorl::HandoverOutcome::Busy:
+            text = QT_TRANSLATE_NOOP(
+                "quorl::Notice", "動いているエディタは他の起動で手一杯でした。%1 は開いていません");
+            break;
+        case quorl::HandoverOutcome::BrokenOff:
+            text = QT_TRANSLATE_NOOP(
+                "quorl::Notice",
+                "動いているエディタが受け渡しを途中でやめました。%1 は開いていません");
+            break;
         case quorl::HandoverOutcome::NoAnswer:
+            text = QT_TRANSLATE_NOOP("quorl::Notice",
+                                     "動いているエディタが応えませんでした。%1 は開いていません");
             break;
     }
     // Without a file there is nothing to lose: the second start ends quietly, as it always has.
     if (!file) return 0;
-    say(QStringLiteral("the running editor did not answer; %1 was not opened").arg(*file));
+    quorl::tellUser(quorl::noticeOf(text, {*file}));
     return 1;
 }
 
@@ -102,7 +132,7 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
     quorl::HandoverServer handover(
         [&window](const quorl::HandoverRequest& request) { return window.takeHandover(request); },
         [&window](const quorl::HandoverRequest& request, bool confirmed) {
-            window.settleHandover(request, confirmed);
+            return window.settleHandover(request, confirmed);
         });
     window.show();
     // What the window needs not to show itself waits for its first paint: listening for other
@@ -114,9 +144,12 @@ int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const s
             if (!socket.empty()) {
                 const QString problem = handover.listen(socket);
                 if (!problem.isEmpty()) {
-                    say(QStringLiteral("cannot listen for other starts at %1 (%2); a second start "
-                                       "cannot hand this editor a file")
-                            .arg(QFile::decodeName(QByteArray::fromStdString(socket)), problem));
+                    quorl::tellUser(quorl::noticeOf(
+                        QT_TRANSLATE_NOOP(
+                            "quorl::Notice",
+                            "%1 で次の起動を待てません（%2）。次に起動したエディタから"
+                            "このエディタにファイルを渡せません"),
+                        {QFile::decodeName(QByteArray::fromStdString(socket)), problem}));
                 }
             }
             window.lookForTheInstalledGame(quorl::gameSystemRoot(), quorl::rememberGameFolder);
@@ -138,7 +171,7 @@ int main(int argc, char** argv) {
     // before Qt starts. No display name: Qt would append it to every dialog's title.
     QCoreApplication::setApplicationName(QStringLiteral("quorl-editor"));
     const quorl::EditorOptions options = quorl::parseEditorOptions(argumentsOf(argc, argv));
-    for (const QString& ignored : options.ignored) say(ignored);
+    for (const quorl::Notice& ignored : options.ignored) quorl::tellUser(ignored);
     if (options.help) {
         std::fputs(quorl::editorHelpText().toStdString().c_str(), stdout);
         return 0;
@@ -147,15 +180,21 @@ int main(int argc, char** argv) {
         std::fputs(quorl::editorVersionText().toStdString().c_str(), stdout);
         return 0;
     }
-    if (!options.mistake.isEmpty()) {
-        say(options.mistake + QStringLiteral("\nTry 'quorl-editor --help'."));
+    if (options.mistake) {
+        const quorl::Notice help = quorl::noticeOf(QT_TRANSLATE_NOOP(
+            "quorl::Notice", "'quorl-editor --help' で使い方を確かめてください。"));
+        quorl::tellUser(
+            {options.mistake->line + '\n' + help.line, options.mistake->shown + '\n' + help.shown});
         return 2;
     }
     if (options.gameFolder) {
-        if (options.file)
-            say(QStringLiteral("'%1' ignored: --game-folder only remembers the "
-                               "folder")
-                    .arg(*options.file));
+        if (options.file) {
+            quorl::tellUser(quorl::noticeOf(
+                QT_TRANSLATE_NOOP(
+                    "quorl::Notice",
+                    "'%1' を無視しました。--game-folder はフォルダを記録するだけです"),
+                {*options.file}));
+        }
         return rememberFolder(*options.gameFolder);
     }
     quorl::SystemTimerDevice timer;

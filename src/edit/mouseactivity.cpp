@@ -9,6 +9,7 @@ MouseActivity::MouseActivity(EditorState& state, MapPainter& painter, Blocks& bl
     : mState(state), mPainter(painter), mBlocks(blocks) {}
 
 void MouseActivity::press(unsigned buttons, int x, int y) {
+    if (mHeldOff) return;
     // A press starts a stroke of its own, never joined to where the last one ended, and a step of
     // its own: one whose release went astray ends here.
     mStrokeEnd.reset();
@@ -29,6 +30,10 @@ void MouseActivity::press(unsigned buttons, int x, int y) {
 }
 
 void MouseActivity::move(unsigned buttons, int x, int y) {
+    if (mHeldOff) {
+        if (buttons != 0) return;
+        mHeldOff = false;
+    }
     if (mBlocks.selecting()) {
         if (mBlocks.anchorSet() && (buttons & kRightButton)) {
             mBlocks.extendSelection(clampedCell(x, y));

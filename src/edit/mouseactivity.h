@@ -27,6 +27,11 @@ class MouseActivity {
     void move(unsigned buttons, int x, int y);
     void release(unsigned buttons, int x, int y);
 
+    // A box or dialog over the window has closed: what reaches the map before the pointer has
+    // moved over it with no button held belongs to the box (the second click of a double click on
+    // its button, say), and paints, selects and pastes nothing.
+    void holdOffUntilMoved() { mHeldOff = true; }
+
   private:
     void paintStep(unsigned buttons, int x, int y);
     void paintCell(FieldCell cell);
@@ -37,6 +42,7 @@ class MouseActivity {
     // The cell the stroke under way last painted; a stroke ends with any event that paints nothing.
     std::optional<FieldCell> mStrokeEnd;
     bool mPressed = false;  // from a press to its release
+    bool mHeldOff = false;
 };
 
 }  // namespace quorl

@@ -38,7 +38,7 @@ void appendUint64(std::vector<std::uint8_t>& out, std::uint64_t value) {
 
 void appendField(std::vector<std::uint8_t>& out, const std::string& field) {
     if (field.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::overflow_error("a field of the recovery copy does not fit its length");
+        throw std::overflow_error("復元用のコピーの欄が長すぎて、長さの欄に入りません");
     }
     appendUint32(out, static_cast<std::uint32_t>(field.size()));
     out.insert(out.end(), field.begin(), field.end());

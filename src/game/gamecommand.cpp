@@ -2,11 +2,20 @@
 
 namespace quorl {
 
+namespace {
+
+std::string quoted(const std::string& text) {
+    return '"' + text + '"';
+}
+
+}  // namespace
+
 std::string GameCommand::commandLine() const {
-    std::string line = executable + gap;
+    const bool holdsBlank = executable.find_first_of(" \t") != std::string::npos;
+    std::string line = (holdsBlank ? quoted(executable) : executable) + gap;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i > 0) line += ' ';
-        line += '"' + files[i] + '"';
+        line += quoted(files[i]);
     }
     return line;
 }

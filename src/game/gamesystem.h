@@ -24,11 +24,18 @@ std::vector<std::string> systemLibraryFolders(const std::string& systemRoot,
                                               ExecutableFormat format);
 
 // The folder, ending in '/', where the game's own installer put it on this system, when it is found
-// there within a few milliseconds: in the Wine prefix's drive_c here.
+// there within a few milliseconds: in the Wine prefix's drive_c here, and only in a prefix that is
+// the user's alone (files.h: isPrivateFolder), since what is found there is run.
 std::optional<std::string> findInstalledGame(const std::string& systemRoot);
 
 // What keeps a game of this format from starting on this system.
 StartProblem startProblem(ExecutableFormat format);
+
+// Where a missing game is to go, as the hints say it before gameFolderSettingHint, ending in
+// "か、": into folder, the one it was looked for in, when the user named it or keeps their files
+// there; here, for an editor installed in a folder the user does not own, under Wine instead, in
+// the prefix that the editor searches.
+std::string gamePlaceHint(const std::string& folder, bool named);
 
 // How the user names the game's folder later on this system, as the hints say it: with
 // --game-folder here; on Windows also on the installer's page for it, shown again when the

@@ -20,8 +20,8 @@ std::string startProblemText(StartProblem problem, ExecutableFormat format) {
     return {};
 }
 
-std::string gameMissingText(const std::string& folder) {
-    return "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。" + folder + " に置くか、" +
+std::string gameMissingText(const std::string& folder, bool named) {
+    return "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。" + gamePlaceHint(folder, named) +
            gameFolderSettingHint();
 }
 

@@ -16,8 +16,9 @@ enum class StartProblem {
 // The problem in one line for the user, naming the Debian packages to install; empty for none.
 std::string startProblemText(StartProblem problem, ExecutableFormat format);
 
-// Where to put the game when none is found: in folder (the one the game was looked for in), or in
-// a folder named as this system's hint says (gameFolderSettingHint).
-std::string gameMissingText(const std::string& folder);
+// Where to put the game when none is found: as this system's hints say (gamePlaceHint for folder,
+// the one the game was looked for in, and named, whether the user named it), or in a folder
+// named as gameFolderSettingHint says.
+std::string gameMissingText(const std::string& folder, bool named);
 
 }  // namespace quorl

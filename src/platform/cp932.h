@@ -24,4 +24,13 @@ void decodeCp932(std::string_view bytes, const std::function<void(std::string_vi
 // text is not valid UTF-8).
 std::optional<std::string> encodeCp932(std::string_view utf8);
 
+// The kinds of character that code page 932 bytes hold, as Japanese users tell them apart:
+// full-width ones (kanji, kana, full-width letters and signs) take two bytes, their first from
+// 0x81 to 0x9F or 0xE0 to 0xFC; half-width kana take one, from 0xA1 to 0xDF.
+struct Cp932Widths {
+    bool fullWidth = false;
+    bool halfWidthKana = false;
+};
+Cp932Widths cp932Widths(std::string_view bytes);
+
 }  // namespace quorl

@@ -31,9 +31,9 @@ bool renameReplacing(const std::string& from, const std::string& to);
 // Makes each missing folder of the path (which ends in '/'), private to the user; throws IoError.
 void makeFolders(const std::string& folder);
 
-// True when the folder (which ends in '/') is the user's own, not a link, and no one else may
-// change it: neither it nor a folder above it may be written by others (a shared folder with the
-// sticky rule excepted above it), and each above it is the user's or the system's.
+// True when the folder (an absolute path ending in '/') is the user's own, not a link, and no one
+// else may change it: neither it nor a folder above it may be written by others (a shared folder
+// with the sticky rule excepted above it), and each above it is the user's or the system's.
 bool isPrivateFolder(const std::string& folder);
 
 // True for a symbolic link, whatever it leads to.

@@ -5,24 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/ioerror.h"
+
 namespace quorl {
 
 // An entry of a listed folder and what was found out about it, looked at through the listed
 // folder rather than by its whole path, so that a path longer than the system takes is still seen.
 struct FolderEntry {
     std::string name;
-    bool isFolder = false;             // the entry itself: a link to a folder is no folder here
-    bool isFile = false;               // a regular file, the entry itself: a link is none
-    bool gone = false;                 // removed since the listing
-    std::optional<std::string> error;  // why it could not be looked at, in the user's text
-    bool mayBeAFolder = false;  // as far as the listing tells, where it could not be looked at
+    bool isFolder = false;         // the entry itself: a link to a folder is no folder here
+    bool isFile = false;           // a regular file, the entry itself: a link is none
+    bool gone = false;             // removed since the listing
+    std::optional<IoError> error;  // why it could not be looked at
+    bool mayBeAFolder = false;     // as far as the listing tells, where it could not be looked at
 };
 
 struct FolderListing {
     std::vector<FolderEntry> entries;  // in byte order of their names, without "." and ".."
     // Why the folder could not be listed, or stopped listing part-way (the entries are those seen
-    // before), in the user's text.
-    std::optional<std::string> error;
+    // before).
+    std::optional<IoError> error;
     bool cut = false;  // there were more names than asked for: entries holds those read
 };
 

@@ -1,5 +1,6 @@
 #include "platform/gamefoldersetting.h"
 
+#include <QDir>
 #include <QSettings>
 
 #include "platform/usersettings.h"
@@ -13,12 +14,16 @@ const QString kStageFoldersKey = QStringLiteral("stages/recent");
 }  // namespace
 
 std::string rememberedGameFolder() {
-    std::string folder = userSettings().value(kKey).toString().toStdString();
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    const QString remembered = userSettings().value(kKey).toString();
+    // A relative folder would be looked for anew from wherever the editor starts.
+    if (!QDir::isAbsolutePath(remembered)) return {};
+    std::string folder = remembered.toStdString();
+    if (folder.back() != '/') folder += '/';
     return folder;
 }
 
 bool rememberGameFolder(const std::string& folder) {
+    if (!folder.empty() && !QDir::isAbsolutePath(QString::fromStdString(folder))) return false;
     QSettings settings = userSettings();
     if (folder.empty()) {
         settings.remove(kKey);

@@ -9,11 +9,12 @@ namespace quorl {
 // (usersettings.h; [game] folder=...). Read and written without
 // Qt's application object, before Qt starts.
 
-// The remembered folder, ending in '/'; empty when none is remembered.
+// The remembered folder, ending in '/'; empty when none is remembered, or one that is not an
+// absolute path.
 std::string rememberedGameFolder();
 
 // Remembers folder, or forgets the remembered one when folder is empty. False when the settings
-// could not be written.
+// could not be written, or the folder is not an absolute path (nothing is remembered then).
 bool rememberGameFolder(const std::string& folder);
 
 // The folders stage files were last loaded from or saved to, latest first ([stages] recent=...),

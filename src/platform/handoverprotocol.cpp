@@ -12,6 +12,7 @@ constexpr std::string_view kFront = "quorl-editor front\n";
 constexpr std::string_view kOpen = "quorl-editor open ";
 constexpr std::string_view kTaken = "taken\n";
 constexpr std::string_view kRefused = "refused ";
+constexpr std::string_view kBusy = "busy\n";
 constexpr std::string_view kConfirmation = "opening\n";
 constexpr std::size_t kLongestHeader = 64;
 constexpr std::size_t kLongestPath = 1 << 16;
@@ -70,7 +71,8 @@ std::string encodeRequest(const HandoverRequest& request) {
 }
 
 std::string encodeReply(const HandoverReply& reply) {
-    if (reply.taken) return std::string(kTaken);
+    if (reply.answer == HandoverReply::Answer::Taken) return std::string(kTaken);
+    if (reply.answer == HandoverReply::Answer::Busy) return std::string(kBusy);
     std::string message = reply.message.substr(0, kLongestReply - kRefused.size() - 1);
     for (char& c : message) {
         if (c == '\n') c = ' ';
@@ -106,12 +108,12 @@ Received decodeReply(std::string_view bytes, HandoverReply& reply) {
     const std::string_view line = headerLine(bytes);
     if (line.empty()) return bytes.size() < kLongestReply ? Received::Partial : Received::Garbage;
     if (line.size() != bytes.size()) return Received::Garbage;
-    if (line == kTaken) {
-        reply = {true, {}};
+    if (line == kTaken || line == kBusy) {
+        reply = {line == kTaken ? HandoverReply::Answer::Taken : HandoverReply::Answer::Busy, {}};
         return Received::Whole;
     }
     if (line.starts_with(kRefused)) {
-        reply = {false,
+        reply = {HandoverReply::Answer::Refused,
                  std::string(line.substr(kRefused.size(), line.size() - kRefused.size() - 1))};
         return Received::Whole;
     }

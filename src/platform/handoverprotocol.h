@@ -18,8 +18,8 @@ struct HandoverRequest {
     bool operator==(const HandoverRequest&) const = default;
 };
 
-// How long a second start waits for the running editor, and so how long the editor gives one
-// request before it drops the connection.
+// How long a second start waits for the running editor, and so what the editor gives one
+// conversation (handoverserver.h) before it drops the connection.
 constexpr std::chrono::milliseconds kHandoverPatience{800};
 
 // Milliseconds on the system's monotonic clock, which both processes of the machine share.
@@ -28,9 +28,11 @@ long long handoverClock();
 // Whether a file's request came too late to be answered before the second start gives up.
 bool arrivedTooLate(const HandoverRequest& request, long long now);
 
-// The running editor's answer: taken, or refused with a sentence for the second start to show.
+// The running editor's answer: taken; refused, with a sentence for the second start to show; or
+// busy with as many second starts as it hears at once, so that this one asks again shortly.
 struct HandoverReply {
-    bool taken = true;
+    enum class Answer { Taken, Refused, Busy };
+    Answer answer = Answer::Taken;
     std::string message;
 
     bool operator==(const HandoverReply&) const = default;
@@ -38,8 +40,9 @@ struct HandoverReply {
 
 std::string encodeRequest(const HandoverRequest& request);
 std::string encodeReply(const HandoverReply& reply);
-// The second start's word that a file's taken reply reached it, so that it has told the user the
-// file opens; the running editor opens it only then.
+// The second start's word that a file's taken reply reached it; the running editor opens it only
+// then, and answers once more: taken where it opens, refused where it can no longer. That last
+// word also tells the second start that the editor did not drop the conversation unread.
 std::string encodeConfirmation();
 
 // What the bytes received so far hold: not all of a message yet, one whole message, or

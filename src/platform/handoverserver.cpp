@@ -8,6 +8,23 @@
 #include "platform/peeruser.h"
 
 namespace quorl {
+namespace {
+
+void drop(LocalConnection* socket) {
+    socket->abort();
+    socket->deleteLater();
+}
+
+}  // namespace
+
+// One second start's connection: what it sent so far, and the file taken and not yet confirmed.
+struct HandoverServer::Conversation {
+    enum class Stage { Request, Confirmation, Over };
+    Stage stage = Stage::Request;
+    std::string received;
+    std::optional<HandoverRequest> taken;
+    QTimer* deadline = nullptr;  // a child of the connection
+};
 
 HandoverServer::HandoverServer(Handler handler, Settled settled, QObject* parent)
     : QObject(parent), mHandler(std::move(handler)), mSettled(std::move(settled)) {
@@ -33,70 +50,90 @@ void HandoverServer::connectionEnded() {
 }
 
 void HandoverServer::takeConnection(LocalConnection* socket) {
-    if (mConnections >= kMostConnections || !peerIsSameUser(socket->descriptor())) {
-        socket->abort();
-        socket->deleteLater();
+    if (!peerIsSameUser(socket->descriptor())) return drop(socket);
+    connect(socket, &LocalConnection::disconnected, socket, &QObject::deleteLater);
+    if (mConnections >= kMostConnections) {
+        // Its request is left unread: the second start asks again once others are done.
+        socket->write(encodeReply({HandoverReply::Answer::Busy, {}}));
+        socket->closeWhenWritten();
         return;
     }
     ++mConnections;
     connect(socket, &QObject::destroyed, this, &HandoverServer::connectionEnded);
-    connect(socket, &LocalConnection::disconnected, socket, &QObject::deleteLater);
     serve(socket);
 }
 
 void HandoverServer::serve(LocalConnection* socket) {
-    // A request that sends part of itself and stops would hold its connection for ever.
-    auto* deadline = new QTimer(socket);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, socket, [socket] {
-        socket->abort();
-        socket->deleteLater();
+    auto conversation = std::make_shared<Conversation>();
+    conversation->deadline = new QTimer(socket);
+    conversation->deadline->setSingleShot(true);
+    connect(conversation->deadline, &QTimer::timeout, socket, [this, socket, conversation] {
+        // What came as the wait ran out is heard first, though the event loop has not said so yet.
+        hear(socket, *conversation);
+        if (conversation->stage != Conversation::Stage::Over &&
+            !conversation->deadline->isActive()) {
+            drop(socket);
+        }
     });
-    deadline->start(kHandoverPatience);
-    auto received = std::make_shared<std::string>();
-    // A file taken and not yet confirmed by the second start.
-    auto taken = std::make_shared<std::optional<HandoverRequest>>();
-    const auto settle = [this, taken](bool confirmed) {
-        if (*taken) mSettled(*std::exchange(*taken, std::nullopt), confirmed);
-    };
-    connect(socket, &LocalConnection::disconnected, this, [settle] { settle(false); });
-    connect(socket, &QObject::destroyed, this, [settle] { settle(false); });
-    connect(socket, &LocalConnection::readyRead, this, [this, socket, received, taken, settle] {
-        *received += socket->readAll();
-        if (*taken) {
-            const Received confirmation = decodeConfirmation(*received);
-            if (confirmation == Received::Partial) return;
-            settle(confirmation == Received::Whole);
-            socket->closeWhenWritten();
+    conversation->deadline->start(kHandoverPatience / 2);
+    connect(socket, &LocalConnection::disconnected, this,
+            [this, conversation] { settle(*conversation, false); });
+    connect(socket, &QObject::destroyed, this,
+            [this, conversation] { settle(*conversation, false); });
+    connect(socket, &LocalConnection::readyRead, this,
+            [this, socket, conversation] { hear(socket, *conversation); });
+}
+
+HandoverReply HandoverServer::settle(Conversation& conversation, bool confirmed) {
+    if (!conversation.taken) return {};
+    return mSettled(*std::exchange(conversation.taken, std::nullopt), confirmed);
+}
+
+void HandoverServer::hear(LocalConnection* socket, Conversation& conversation) {
+    conversation.received += socket->readAll();
+    switch (conversation.stage) {
+        case Conversation::Stage::Request:
+            return hearRequest(socket, conversation);
+        case Conversation::Stage::Confirmation:
+            return hearConfirmation(socket, conversation);
+        case Conversation::Stage::Over:
             return;
-        }
-        HandoverRequest request;
-        switch (decodeRequest(*received, request)) {
-            case Received::Partial:
-                return;
-            case Received::Whole: {
-                if (arrivedTooLate(request, handoverClock())) {
-                    // The second start has given up and said the file was not opened.
-                    socket->abort();
-                    socket->deleteLater();
-                    return;
-                }
-                const HandoverReply reply = mHandler(request);
-                socket->write(encodeReply(reply));
-                if (reply.taken && request.file) {
-                    received->clear();
-                    *taken = std::move(request);
-                    return;
-                }
-                socket->closeWhenWritten();
-                return;
-            }
-            case Received::Garbage:
-                socket->abort();
-                socket->deleteLater();
-                return;
-        }
-    });
+    }
+}
+
+void HandoverServer::hearRequest(LocalConnection* socket, Conversation& conversation) {
+    HandoverRequest request;
+    switch (decodeRequest(conversation.received, request)) {
+        case Received::Partial:
+            return;
+        case Received::Whole:
+            break;
+        case Received::Garbage:
+            conversation.stage = Conversation::Stage::Over;
+            return drop(socket);
+    }
+    conversation.stage = Conversation::Stage::Over;
+    // The second start has given up and said the file was not opened.
+    if (arrivedTooLate(request, handoverClock())) return drop(socket);
+    const HandoverReply reply = mHandler(request);
+    socket->write(encodeReply(reply));
+    if (reply.answer != HandoverReply::Answer::Taken || !request.file) {
+        return socket->closeWhenWritten();
+    }
+    conversation.received.clear();
+    conversation.taken = std::move(request);
+    conversation.stage = Conversation::Stage::Confirmation;
+    conversation.deadline->start(kHandoverPatience);
+}
+
+void HandoverServer::hearConfirmation(LocalConnection* socket, Conversation& conversation) {
+    const Received confirmation = decodeConfirmation(conversation.received);
+    if (confirmation == Received::Partial) return;
+    conversation.stage = Conversation::Stage::Over;
+    const HandoverReply answer = settle(conversation, confirmation == Received::Whole);
+    // The second start waits for this last word to tell the user what became of the file.
+    if (confirmation == Received::Whole) socket->write(encodeReply(answer));
+    socket->closeWhenWritten();
 }
 
 }  // namespace quorl

@@ -20,7 +20,8 @@ class LocalConnection : public QObject {
 
     // What the system identifies the connection by, for the peer check; -1 once it has ended.
     long long descriptor() const;
-    // The bytes received since the last call.
+    // The bytes received since the last call, with those the system holds for it now, so that
+    // what arrived is read even before readyRead reports it.
     std::string readAll();
     // Sent as soon as the other end takes them.
     void write(std::string_view bytes);
@@ -76,6 +77,8 @@ class LocalClient {
     bool send(std::string_view bytes, int milliseconds);
     // Adds what arrives to bytes; false when nothing came, or the connection ended.
     bool receive(std::string& bytes, int milliseconds);
+    // Whether the other end has gone, rather than just kept quiet, when receive gave nothing.
+    bool ended() const;
 
   private:
     struct State;

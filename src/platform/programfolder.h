@@ -23,6 +23,12 @@ std::string firstStageFolder(const std::string& programFolder, const std::string
 // the home folder: nothing could be saved where the dialogs would start.
 std::string writableOrHome(const std::string& folder, const std::string& homeFolder);
 
+// Where the stage dialogs start when no folder is remembered and no game folder is in use, given
+// the folder beside the editor (firstStageFolder's) and whether the game is there too: beside the
+// editor or the home folder, as fits where this system keeps the editor.
+std::string unnamedStageFolder(const std::string& besideTheEditor, bool gameBeside,
+                               const std::string& homeFolder);
+
 // The user's home folder, ending in '/'.
 std::string homeFolder();
 

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "platform/atomicwrite.h"
-#include "platform/fileerror.h"
 #include "platform/ioerror.h"
 #include "platform/readablefile.h"
+#include "stage/namerestreader.h"
 #include "stage/partcodes.h"
 
 namespace quorl {
@@ -132,7 +132,7 @@ LoadedStage decodeStage(std::span<const std::uint8_t> bytes, std::uint64_t size,
 std::vector<std::uint8_t> stageUpToName(const CellGrid& cells, const StageAttributes& attributes,
                                         std::uint64_t nameLength) {
     if (nameLength > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-        throw std::overflow_error("author name does not fit the stage file's length field");
+        throw std::overflow_error("作者の名前が長すぎて、面ファイルの長さの欄に入りません");
     }
     std::vector<std::uint8_t> out;
     out.reserve(kNameOffset + attributes.authorName.size() + 4);
@@ -143,29 +143,6 @@ std::vector<std::uint8_t> stageUpToName(const CellGrid& cells, const StageAttrib
     out.insert(out.end(), cells.bytes().begin(), cells.bytes().end());
     appendInt32(out, static_cast<std::int32_t>(nameLength));
     return out;
-}
-
-// The error is about the rest's file, not the one being saved.
-FileError sourceChanged(const NameRest& rest) {
-    return FileError(IoError::nameSourceChanged(), rest.path);
-}
-
-// The rest in pieces of a megabyte; a file changed meanwhile fails the save before its rename.
-void copyRest(ReadableFile& source, const NameRest& rest, const SavePut& put) {
-    constexpr std::size_t kPiece = std::size_t{1} << 20;
-    std::vector<std::uint8_t> piece(
-        static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length)));
-    source.seek(rest.offset);
-    for (std::uint64_t done = 0; done < rest.length;) {
-        const auto want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, rest.length - done));
-        const std::size_t got = source.read(std::span(piece).first(want));
-        if (got < want) throw sourceChanged(rest);
-        put(std::span(piece).first(got));
-        // By the piece asked for, so that the copy ends after as many pieces as the rest has.
-        done += want;
-    }
-    if (source.identityNow() != rest.source) throw sourceChanged(rest);
 }
 
 }  // namespace
@@ -215,14 +192,9 @@ SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
                     path, [&](const SavePut& put) { put(bytes); }, std::nullopt, calls),
                 std::nullopt};
     }
-    // Checked before anything is written, and held open, so that the copy reads that very file.
-    std::optional<ReadableFile> source;
-    try {
-        source.emplace(rest->path);
-    } catch (const IoError&) {
-        throw sourceChanged(*rest);
-    }
-    if (source->identity() != rest->source) throw sourceChanged(*rest);
+    // Checked before anything is written; a file changed meanwhile fails the save before its
+    // rename.
+    NameRestReader source(*rest);
     const std::string& head = attributes.authorName;
     std::vector<std::uint8_t> start = stageUpToName(cells, attributes, head.size() + rest->length);
     start.insert(start.end(), head.begin(), head.end());
@@ -230,12 +202,12 @@ SavedStage writeStageFile(const std::string& path, const CellGrid& cells,
         path,
         [&](const SavePut& put) {
             put(start);
-            copyRest(*source, *rest, put);
+            source.read(put);
             std::vector<std::uint8_t> end;
             appendInt32(end, kEndMark);
             put(end);
         },
-        source->identity(), calls);
+        rest->source, calls);
     return {written, NameRest{path, written, kNameOffset + head.size(), rest->length}};
 }
 

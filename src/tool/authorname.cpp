@@ -1,5 +1,6 @@
 #include "tool/authorname.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/cp932.h"
@@ -72,7 +73,36 @@ bool showCharacters(std::string_view cp932, std::size_t limit,
     return more;
 }
 
+// Code page 932's lead bytes, each the first of a character of two bytes.
+bool isLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Where the bytes can be cut without cutting a character: after the last byte that cannot lead
+// one, since a character surely starts there. Bytes that might each lead are cut at an even
+// offset once they fill more than a piece, as two-byte characters would leave them.
+std::size_t safeCut(std::string_view bytes, std::size_t piece) {
+    std::size_t cut = bytes.size();
+    while (cut > 0 && isLeadByte(static_cast<unsigned char>(bytes[cut - 1]))) --cut;
+    if (cut == 0 && bytes.size() > piece) return bytes.size() & ~std::size_t{1};
+    return cut;
+}
+
 }  // namespace
+
+void showAuthorNamePieces(const NameBytes& bytes,
+                          const std::function<void(std::string_view)>& piece) {
+    std::string held;  // bytes that may end inside a character
+    std::size_t largest = 0;
+    bytes([&](std::string_view more) {
+        largest = std::max(largest, more.size());
+        held += more;
+        const std::size_t cut = safeCut(held, largest);
+        showAuthorName(std::string_view(held).substr(0, cut), piece);
+        held.erase(0, cut);
+    });
+    showAuthorName(held, piece);
+}
 
 void showAuthorName(std::string_view cp932, const std::function<void(std::string_view)>& piece) {
     showCharacters(cp932, SIZE_MAX, piece);

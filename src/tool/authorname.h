@@ -13,6 +13,12 @@ namespace quorl {
 // characters, so that a huge name is never held a second time.
 void showAuthorName(std::string_view cp932, const std::function<void(std::string_view)>& piece);
 
+// The same for a name whose bytes come in pieces, as `bytes` hands them over: a name too long to
+// hold. A character whose bytes two pieces share is shown whole, as above.
+using NameBytes = std::function<void(const std::function<void(std::string_view)>& more)>;
+void showAuthorNamePieces(const NameBytes& bytes,
+                          const std::function<void(std::string_view)>& piece);
+
 // The same text in one string.
 std::string shownAuthorName(std::string_view cp932);
 

@@ -1,31 +1,35 @@
 #include "tool/contactsheet.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 #include "stage/utf8.h"
+#include "tool/picturefit.h"
 #include "tool/terminaltext.h"
 
 namespace quorl {
 namespace {
 
 constexpr QRgb kText = 0xFFEBEBEB;
+constexpr int kLabelPixels = 11;
+// A label that has to keep more than its tile's width, to be told from another, is drawn
+// narrower, down to this; past it the rest is cut.
+constexpr int kSmallestLabelPixels = 7;
 
 QFont fontOfPixels(int pixels) {
     QFont font;
     font.setPixelSize(pixels);
+    // Light hinting, as desktops set it by default, named here so that a system whose font
+    // settings Qt cannot read draws the same.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
-// Text drawn in `rect`, shortened in the middle (a stage name's end tells as much as its start)
-// when it does not fit.
-void drawFittedText(QPainter& painter, const QRect& rect, const QString& text, int alignment) {
-    const QString shown =
-        painter.fontMetrics().elidedText(text, Qt::ElideMiddle, rect.width(), Qt::TextSingleLine);
+void drawText(QPainter& painter, const QRect& rect, const QString& text, int alignment) {
     painter.setPen(QColor::fromRgb(kText));
-    painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter.drawText(rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
 }  // namespace
@@ -48,44 +52,44 @@ QString labelText(std::string_view name) {
     return text;
 }
 
-ContactSheet::ContactSheet(const SheetLayout& layout)
-    // 24 bits per pixel, as the file is written: the sheet is the biggest thing the tool holds.
-    : mLayout(layout), mImage(int(layout.width()), int(layout.height()), QImage::Format_RGB888) {
+QFont sheetLabelFont() {
+    return fontOfPixels(kLabelPixels);
+}
+
+ContactSheetRow::ContactSheetRow(const SheetLayout& layout, int maxSide)
+    : mLayout(layout),
+      mMaxSide(maxSide),
+      mImage(int(layout.width()), layout.rowHeight(), QImage::Format_RGB32),
+      mLabelFont(sheetLabelFont()) {
+    clear();
+}
+
+void ContactSheetRow::clear() {
     mImage.fill(QColor::fromRgb(kBackground));
 }
 
-void ContactSheet::addStage(int index, std::string_view name, const QImage& picture, bool broken) {
-    {
-        QPainter painter(&mImage);
-        painter.drawImage(mLayout.pictureAt(index), picture);
-    }
-    if (broken) drawFrame(index);
-    drawLabel(index, name);
-}
-
-void ContactSheet::addUnreadable(int index, std::string_view name) {
-    const QRect tile(mLayout.pictureAt(index), mLayout.picture);
-    {
-        QPainter painter(&mImage);
-        painter.fillRect(tile, QColor::fromRgb(kEmpty));
-        painter.setPen(QPen(QColor::fromRgb(kMark), 2));
-        painter.drawLine(tile.topLeft(), tile.bottomRight());
-        painter.drawLine(tile.bottomLeft(), tile.topRight());
-    }
-    drawFrame(index);
-    drawLabel(index, name);
-}
-
-void ContactSheet::setCaption(const QString& caption) {
+void ContactSheetRow::addStage(int column, const QString& label, const QImage& picture,
+                               bool broken) {
+    drawFittedPicture(mImage, mLayout.pictureInRow(column), picture, mMaxSide);
     QPainter painter(&mImage);
-    painter.setFont(fontOfPixels(13));
-    drawFittedText(painter, mLayout.captionRect(), caption, Qt::AlignLeft);
+    if (broken) drawFrame(painter, column);
+    drawLabel(painter, column, label);
 }
 
-void ContactSheet::drawFrame(int index) {
-    const QRect around = QRect(mLayout.pictureAt(index), mLayout.picture)
+void ContactSheetRow::addUnreadable(int column, const QString& label) {
+    const QRect tile(mLayout.pictureInRow(column), mLayout.picture);
+    QPainter painter(&mImage);
+    painter.fillRect(tile, QColor::fromRgb(kEmpty));
+    painter.setPen(QPen(QColor::fromRgb(kMark), 2));
+    painter.drawLine(tile.topLeft(), tile.bottomRight());
+    painter.drawLine(tile.bottomLeft(), tile.topRight());
+    drawFrame(painter, column);
+    drawLabel(painter, column, label);
+}
+
+void ContactSheetRow::drawFrame(QPainter& painter, int column) {
+    const QRect around = QRect(mLayout.pictureInRow(column), mLayout.picture)
                              .adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth);
-    QPainter painter(&mImage);
     // A frame of kFrameWidth pixels inside `around`, none of it over the picture.
     const QColor mark = QColor::fromRgb(kMark);
     painter.fillRect(QRect(around.topLeft(), QSize(around.width(), kFrameWidth)), mark);
@@ -96,10 +100,33 @@ void ContactSheet::drawFrame(int index) {
         QRect(around.right() - kFrameWidth + 1, around.top(), kFrameWidth, around.height()), mark);
 }
 
-void ContactSheet::drawLabel(int index, std::string_view name) {
-    QPainter painter(&mImage);
-    painter.setFont(fontOfPixels(11));
-    drawFittedText(painter, mLayout.labelAt(index), labelText(name), Qt::AlignHCenter);
+void ContactSheetRow::drawLabel(QPainter& painter, int column, const QString& label) {
+    const QRect rect = mLayout.labelInRow(column);
+    QFont font = mLabelFont;
+    const int needed = QFontMetrics(font).horizontalAdvance(label);
+    if (needed > rect.width()) {
+        font.setPixelSize(std::max(kSmallestLabelPixels, kLabelPixels * rect.width() / needed));
+    }
+    painter.setFont(font);
+    drawText(painter, rect, label, Qt::AlignHCenter);
+}
+
+QImage sheetBand(const SheetLayout& layout, int height) {
+    QImage band(int(layout.width()), height, QImage::Format_RGB32);
+    band.fill(QColor::fromRgb(ContactSheetRow::kBackground));
+    return band;
+}
+
+QImage captionBand(const SheetLayout& layout, const QString& caption) {
+    QImage band = sheetBand(layout, layout.captionBandHeight());
+    QPainter painter(&band);
+    painter.setFont(fontOfPixels(13));
+    const QRect rect = layout.captionRect();
+    drawText(painter, rect,
+             painter.fontMetrics().elidedText(caption, Qt::ElideMiddle, rect.width(),
+                                              Qt::TextSingleLine),
+             Qt::AlignLeft);
+    return band;
 }
 
 }  // namespace quorl

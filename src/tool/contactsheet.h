@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <string_view>
@@ -12,18 +13,25 @@ namespace quorl {
 // and a backslash as \xHH, and so is a byte that is not UTF-8, which a picture cannot show.
 QString labelText(std::string_view name);
 
-// A contact sheet being drawn, tile by tile, so that only one stage's picture is held at a time.
-// Needs a QGuiApplication, for the fonts.
-class ContactSheet {
-  public:
-    explicit ContactSheet(const SheetLayout& layout);
+// The face of the tiles' names. Needs a QGuiApplication.
+QFont sheetLabelFont();
 
-    // The stage's picture in its tile, at the layout's picture size, with its name below it and,
-    // when it breaks a placement rule, a frame around it.
-    void addStage(int index, std::string_view name, const QImage& picture, bool broken);
-    // A stage that could not be read: an empty tile, crossed out and framed, with its name.
-    void addUnreadable(int index, std::string_view name);
-    void setCaption(const QString& caption);
+// One row of a contact sheet's tiles, drawn stage by stage and then written out, so that only one
+// stage's picture and one row of the sheet are held at a time, whatever the pack. Its pixels are
+// Format_RGB32, the pictures' own format, so that each is drawn in without a conversion. Needs a
+// QGuiApplication, for the fonts.
+class ContactSheetRow {
+  public:
+    // The stages' pictures are scaled to fit maxSide, as the layout's are.
+    ContactSheetRow(const SheetLayout& layout, int maxSide);
+
+    // The background alone, for the next row.
+    void clear();
+    // The stage's picture (of Format_RGB32, at full size) scaled into its tile, with its label
+    // below it and, when it breaks a placement rule, a frame around it.
+    void addStage(int column, const QString& label, const QImage& picture, bool broken);
+    // A stage that could not be read: an empty tile, crossed out and framed, with its label.
+    void addUnreadable(int column, const QString& label);
 
     const QImage& image() const { return mImage; }
 
@@ -33,11 +41,18 @@ class ContactSheet {
     static constexpr int kFrameWidth = 3;       // outside the picture, in the gap around it
 
   private:
-    void drawFrame(int index);
-    void drawLabel(int index, std::string_view name);
+    void drawFrame(QPainter& painter, int column);
+    void drawLabel(QPainter& painter, int column, const QString& label);
 
     SheetLayout mLayout;
+    int mMaxSide;
     QImage mImage;
+    QFont mLabelFont;
 };
+
+// Rows of the sheet's background across its width: the gap below a page's last row.
+QImage sheetBand(const SheetLayout& layout, int height);
+// The band above the first page's rows, the caption in it.
+QImage captionBand(const SheetLayout& layout, const QString& caption);
 
 }  // namespace quorl

@@ -28,7 +28,7 @@ bool outputWritten(std::ostream& out, std::ostream& err, int writeError) {
     }
     if (out) return true;
     const int error = writeError != 0 ? writeError : errno;
-    reportFailure(err, "standard output", IoError::fromErrno(error != 0 ? error : EIO).what());
+    reportFailure(err, "standard output", IoError::fromErrno(error != 0 ? error : EIO).english());
     out.iword(kFailureSaid) = 1;
     return false;
 }

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "edit/placement.h"
+#include "platform/ioerror.h"
 #include "stage/difficulty.h"
+#include "stage/namerestreader.h"
 #include "stage/partcodes.h"
 #include "tool/authorname.h"
 #include "tool/exitstatus.h"
@@ -81,26 +83,57 @@ void writeText(std::ostream& out, const std::string& path, const LoadedStage& st
     out << "  codes outside the pickable parts: " << unpickableText(codes) << '\n';
 }
 
-void writeJson(std::ostream& out, const std::string& path, const LoadedStage& stage,
-               const PlacementCounts& counts, const std::vector<UnpickableCode>& codes) {
+// The name's bytes as read, then, when the whole name is asked for, the rest from its file; what
+// keeps the rest from being read is given back, and the name shown ends there.
+std::string showName(const LoadedStage& stage, bool whole,
+                     const std::function<void(std::string_view)>& piece) {
+    std::string problem;
+    showAuthorNamePieces(
+        [&](const std::function<void(std::string_view)>& more) {
+            more(*stage.authorName);
+            if (!whole || !stage.authorNameRest) return;
+            try {
+                NameRestReader(*stage.authorNameRest)
+                    .read([&](std::span<const std::uint8_t> bytes) {
+                        more({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+                    });
+            } catch (const IoError& error) {
+                problem = error.english();
+            }
+        },
+        piece);
+    return problem;
+}
+
+// False when the name could not be read whole.
+bool writeJson(std::ostream& out, std::ostream& err, const std::string& path,
+               const LoadedStage& stage, bool wholeName, const PlacementCounts& counts,
+               const std::vector<UnpickableCode>& codes) {
     JsonLine line;
     line.add("file", path)
         .add("layout", layoutName(stage.layout))
         .add("difficulty", kDifficultyNames[stage.difficulty])
         .add("centring", stage.centred);
+    std::string problem;
     if (stage.authorName) {
-        // The whole name, however long: it goes out as it is shown, never held a second time.
+        // Written out as it is shown, a piece at a time, so that no name is held whole.
         line.addPieces("author", out, [&](const std::function<void(std::string_view)>& piece) {
-            showAuthorName(*stage.authorName, piece);
+            problem = showName(stage, wholeName, piece);
         });
+        line.addRaw("author_length", std::to_string(stage.authorNameLength));
     } else {
-        line.addNull("author");
+        line.addNull("author").addNull("author_length");
+    }
+    if (!problem.empty()) {
+        reportFailure(err, path, problem);
+        line.add("error", problem);
     }
     line.add("entrances", counts.entrances)
         .add("exits", counts.exits)
         .add("keys", counts.keys)
         .addRaw("unpickable", unpickableJson(codes));
     out << line.text() << '\n';
+    return problem.empty();
 }
 
 }  // namespace
@@ -118,21 +151,21 @@ std::vector<UnpickableCode> unpickableCodes(const CellGrid& cells) {
     return codes;
 }
 
-int showStageInfo(const std::vector<std::string>& paths, bool json, std::ostream& out,
-                  std::ostream& err) {
-    const bool allRead =
-        // Text shows a long name's beginning only; JSON gives every byte.
-        readPack(paths, json, json ? kWholeAuthorName : kShortNameBytes, out, err,
-                 [&](std::ostream& fileOut, const std::string& path, const LoadedStage& stage) {
-                     const PlacementCounts counts = countPlacements(stage.cells);
-                     const std::vector<UnpickableCode> codes = unpickableCodes(stage.cells);
-                     if (json) {
-                         writeJson(fileOut, path, stage, counts, codes);
-                     } else {
-                         writeText(fileOut, path, stage, counts, codes);
-                     }
-                 });
-    return allRead ? kExitAllHold : kExitFailed;
+int showStageInfo(const std::vector<std::string>& paths, const InfoOptions& options,
+                  std::ostream& out, std::ostream& err) {
+    bool namesRead = true;
+    const bool allRead = readPack(
+        paths, options.json, options.json ? kJsonNameBytes : kShortNameBytes, out, err,
+        [&](std::ostream& fileOut, const std::string& path, const LoadedStage& stage) {
+            const PlacementCounts counts = countPlacements(stage.cells);
+            const std::vector<UnpickableCode> codes = unpickableCodes(stage.cells);
+            if (options.json) {
+                namesRead &= writeJson(fileOut, err, path, stage, options.wholeName, counts, codes);
+            } else {
+                writeText(fileOut, path, stage, counts, codes);
+            }
+        });
+    return allRead && namesRead ? kExitAllHold : kExitFailed;
 }
 
 }  // namespace quorl

@@ -10,6 +10,8 @@
 #include <tuple>
 
 #include "platform/filesizesignal.h"
+#include "platform/ioerror.h"
+#include "platform/offscreenfonts.h"
 #include "platform/programarguments.h"
 #include "platform/standardoutput.h"
 #include "tool/argumentbytes.h"
@@ -27,14 +29,16 @@ namespace {
 
 using PackCommand = int (*)(const std::vector<std::string>& paths, bool json, std::ostream& out,
                             std::ostream& err);
+using InfoCommand = int (*)(const std::vector<std::string>& paths, const InfoOptions& options,
+                            std::ostream& out, std::ostream& err);
 using FileCommand = int (*)(const std::string& file, const std::string& output, std::ostream& err);
 using SizedCommand = int (*)(const std::string& file, const std::string& output, int maxSide,
                              std::ostream& err);
 using SheetCommand = int (*)(const std::vector<std::string>& paths, const std::string& output,
                              const SheetOptions& options, std::ostream& err);
 
-// Each command takes either PATH... and --json, or FILE -o OUT; a sized one also --size N; the
-// sheet takes PATH... -o OUT with --columns N and --size N.
+// Each command takes either PATH... and --json (info also --whole-name), or FILE -o OUT; a sized
+// one also --size N; the sheet takes PATH... -o OUT with --columns N and --size N.
 struct Command {
     const char* name;
     const char* summary;
@@ -42,6 +46,7 @@ struct Command {
     FileCommand file;
     SizedCommand sized;
     SheetCommand sheet = nullptr;
+    InfoCommand info = nullptr;
 };
 
 constexpr Command kCommands[] = {
@@ -53,7 +58,7 @@ constexpr Command kCommands[] = {
     {"info",
      "Shows each stage's layout, difficulty, centring, author name, the counts of entrances,\n"
      "exits and keys, and the codes outside the pickable parts with their cells.",
-     showStageInfo, nullptr, nullptr},
+     nullptr, nullptr, nullptr, nullptr, showStageInfo},
     {"render",
      "Draws the stage as the editor's map view shows it after loading it, as a BMP or PNG\n"
      "picture chosen by OUT's extension. With --size N, as file managers ask for a thumbnail:\n"
@@ -64,6 +69,7 @@ constexpr Command kCommands[] = {
      "draws it, scaled down, in a grid in check's order, named below; a stage that breaks a\n"
      "placement rule is framed, one that cannot be read is crossed out and named on standard\n"
      "error. The caption says how many stages there are and how many break a rule.\n"
+     "A sheet taller than 16384 pixels goes on over pages beside OUT: OUT-2.png, OUT-3.png...\n"
      "Exit status 0: written; 2: a stage could not be read, or the sheet not written.",
      nullptr, nullptr, nullptr, makeSheet},
     {"upgrade",
@@ -114,6 +120,10 @@ int runCommand(const Command& command, const QStringList& arguments) {
     const QCommandLineOption help = addHelpOption(parser);
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Print one JSON object per stage file."));
+    const QCommandLineOption wholeName(
+        QStringLiteral("whole-name"),
+        QStringLiteral("With --json, give every byte of each author name, not the first %1.")
+            .arg(kJsonNameBytes));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The file to write."), QStringLiteral("OUT"));
     const QCommandLineOption size(
@@ -129,11 +139,13 @@ int runCommand(const Command& command, const QStringList& arguments) {
         QStringLiteral("The most stages in a row (default %1).").arg(kDefaultSheetColumns),
         QStringLiteral("N"));
     const QString name = QString::fromLatin1(command.name);
-    const bool takesPaths = command.pack || command.sheet;
+    const bool listsStages = command.pack || command.info;
+    const bool takesPaths = listsStages || command.sheet;
     if (command.sized || command.sheet) parser.addOption(size);
     if (command.sheet) parser.addOption(columns);
-    if (command.pack) parser.addOption(json);
-    if (!command.pack) parser.addOption(output);
+    if (listsStages) parser.addOption(json);
+    if (command.info) parser.addOption(wholeName);
+    if (!listsStages) parser.addOption(output);
     if (takesPaths) {
         parser.addPositionalArgument(
             QStringLiteral("PATH"),
@@ -148,6 +160,7 @@ int runCommand(const Command& command, const QStringList& arguments) {
     if (parser.isSet(help)) {
         // Qt's usage line names the program only; this one names the command too.
         const char* syntax = command.sheet   ? "PATH... -o OUT [--columns N] [--size N]"
+                             : command.info  ? "[--json [--whole-name]] PATH..."
                              : command.pack  ? "[--json] PATH..."
                              : command.sized ? "FILE -o OUT [--size N]"
                                              : "FILE -o OUT";
@@ -158,6 +171,13 @@ int runCommand(const Command& command, const QStringList& arguments) {
     const QStringList given = parser.positionalArguments();
     if (takesPaths && given.isEmpty()) return fail(QStringLiteral("name at least one PATH."), name);
     if (command.pack) return command.pack(bytesOf(given), parser.isSet(json), std::cout, std::cerr);
+    if (command.info) {
+        if (parser.isSet(wholeName) && !parser.isSet(json)) {
+            return fail(QStringLiteral("--whole-name goes with --json."), name);
+        }
+        return command.info(bytesOf(given), {parser.isSet(json), parser.isSet(wholeName)},
+                            std::cout, std::cerr);
+    }
     if (!takesPaths && given.size() != 1) {
         return fail(QStringLiteral("name exactly one FILE."), name);
     }
@@ -203,6 +223,7 @@ class ToolApplication {
             // that the environment does not name; a picture needs none, so that is no news.
             const QtMessageHandler before =
                 qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            findSystemFontsOffscreen();
             mApplication = std::make_unique<QGuiApplication>(mArgc, mArgv.data());
             qInstallMessageHandler(before);
         } else {
@@ -263,6 +284,8 @@ int main(int argc, char** argv) {
     int status = quorl::kExitFailed;
     try {
         status = quorl::runTool(argc, argv);
+    } catch (const quorl::IoError& error) {
+        std::cerr << "quorl-stage: " << quorl::terminalText(error.english()) << '\n';
     } catch (const std::exception& error) {
         std::cerr << "quorl-stage: " << quorl::terminalText(error.what()) << '\n';
     }

@@ -13,7 +13,7 @@ PackStage readPackEntry(const PackEntry& entry, std::size_t nameBytes) {
     try {
         return {readStageFile(entry.path, CellGrid{}, nameBytes), {}};
     } catch (const IoError& error) {
-        return {std::nullopt, error.what()};
+        return {std::nullopt, error.english()};
     }
 }
 

@@ -14,13 +14,13 @@ int convertStage(const std::string& file, const std::string& output, std::ostrea
     try {
         stage = readStageFile(file, CellGrid{}, nameLimit);
     } catch (const IoError& error) {
-        reportFailure(err, file, error.what());
+        reportFailure(err, file, error.english());
         return kExitFailed;
     }
     try {
         write(*stage, output);
     } catch (const IoError& error) {
-        reportFailure(err, output, error.what());
+        reportFailure(err, output, error.english());
         return kExitFailed;
     }
     return kExitAllHold;

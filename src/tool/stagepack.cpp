@@ -18,13 +18,14 @@ std::string joinPath(const std::string& folder, const std::string& name) {
 void addFolder(const std::string& folder, std::vector<PackEntry>& pack) {
     // The listing is closed before going deeper, so that a deep tree holds no descriptor per level.
     const FolderListing listing = listFolder(folder);
-    if (listing.error) pack.push_back({folder, listing.error});
+    if (listing.error) pack.push_back({folder, listing.error->english()});
     for (const FolderEntry& entry : listing.entries) {
         const std::string path = joinPath(folder, entry.name);
         if (entry.gone) continue;  // gone since the listing
         if (entry.error) {
             // In a folder that may be listed but not entered nothing can be looked at.
-            if (entry.mayBeAFolder || isStageName(entry.name)) pack.push_back({path, entry.error});
+            if (entry.mayBeAFolder || isStageName(entry.name))
+                pack.push_back({path, entry.error->english()});
         } else if (entry.isFolder) {
             addFolder(path, pack);
         } else if (isStageName(entry.name)) {

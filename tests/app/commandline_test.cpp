@@ -99,8 +99,10 @@ TEST(CommandLine, TakesTheEditorsOptionsAndNamesWhatItIgnores) {
         EXPECT_EQ(options.version, row.version);
         EXPECT_EQ(options.gameFolder, row.gameFolder);
         EXPECT_EQ(options.file, row.file);
-        EXPECT_EQ(options.ignored, row.ignored);
-        EXPECT_EQ(options.mistake, row.mistake);
+        QStringList ignored;
+        for (const Notice& notice : options.ignored) ignored << notice.line;
+        EXPECT_EQ(ignored, row.ignored);
+        EXPECT_EQ(options.mistake ? options.mistake->line : QString(), row.mistake);
     }
 }
 

@@ -13,10 +13,14 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "../support/qtprinters.h"
+#include "../support/scratchfolder.h"
 #include "../support/scripteddialogs.h"
 #include "app/apptitle.h"
 #include "app/coretext.h"
@@ -29,9 +33,34 @@
 #include "game/startproblem.h"
 #include "platform/ioerror.h"
 #include "stage/cellgrid.h"
+#include "stage/stagefile.h"
+#include "view/palettelabels.h"
+#include "view/tilegeometry.h"
 
 namespace quorl {
 namespace {
+
+// What a save says of an author name one byte longer than the stage file's length field holds:
+// a name of 2^31 - 1 bytes in a sparse file, with one letter typed before it.
+std::string nameTooLongError() {
+    const ScratchFolder folder("interfacelanguage_test");
+    const std::string path = folder.path() + "/long.LVX";
+    std::vector<std::uint8_t> bytes = serializeStage(CellGrid{}, {});
+    bytes.resize(300);
+    for (std::size_t i = 296; i < 299; ++i) bytes[i] = 0xFF;
+    bytes[299] = 0x7F;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::filesystem::resize_file(path, 300 + 0x7FFF'FFFFull + 4);
+    const LoadedStage loaded = readStageFile(path, CellGrid{}, 4);
+    try {
+        writeStageFile(folder.path() + "/saved.LVX", loaded.cells,
+                       {false, 2, "a" + *loaded.authorName}, loaded.authorNameRest);
+    } catch (const std::overflow_error& error) {
+        return error.what();
+    }
+    return "saved";
+}
 
 TEST(InterfaceLanguage, IsEnglishOnlyWhenTheFirstLanguageIs) {
     const struct {
@@ -135,13 +164,41 @@ TEST(InterfaceLanguage, WindowTextsComeInTheLanguage) {
          "ファイルが見つかりません", "File not found"},
         {"a range error", [](TMEdit&) { return shownText(RangeError().what()); },
          "範囲チェックエラー", "Range check error"},
+        {"a long name's file changed since it was loaded",
+         [](TMEdit&) { return shownText(IoError::nameSourceChanged().what()); },
+         "作者の名前の続きを読むファイルが、読み込んだ後で変わりました。名前の末尾の「…」を消すと、"
+         "見えている名前だけを保存できます。",
+         "The file that the rest of the author name is read from has changed since it was loaded. "
+         "Delete the \"…\" at the end of the name to save only the name that is shown."},
+        {"a state folder that is not the user's alone",
+         [](TMEdit&) { return shownText(IoError::folderNotPrivate("/s/quorl-editor/").what()); },
+         "/s/quorl-editor/ は、自分だけのフォルダではありません",
+         "/s/quorl-editor/ is not a folder of your own alone"},
+        {"a name too long for the stage file",
+         [](TMEdit&) { return shownText(nameTooLongError()); },
+         "作者の名前が長すぎて、面ファイルの長さの欄に入りません",
+         "The author name is too long for the stage file's length field"},
         {"a text the core does not say", [](TMEdit&) { return shownText("disk on fire"); },
          "disk on fire", "disk on fire"},
-        {"where to put the game", [](TMEdit&) { return shownText(gameMissingText("/home/u/g/")); },
+        {"where to put the game",
+         [](TMEdit&) { return shownText(gameMissingText("/home/u/g/", true)); },
          "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。/home/u/g/ "
          "に置くか、置いたフォルダを quorl-editor --game-folder DIR で指定してください。",
          "The game (QUORL.EXE and KBGM32.DLL) is not found. Put it in /home/u/g/, or name the "
          "folder it is in with quorl-editor --game-folder DIR."},
+        {"where to put the game beside an editor installed in a system folder",
+         [](TMEdit&) {
+             return shownText(
+                 "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。ゲームのインストーラーで "
+                 "Wine の /home/u/.wine に入れるか、置いたフォルダを quorl-editor --game-folder "
+                 "DIR で指定してください。");
+         },
+         "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。ゲームのインストーラーで Wine の "
+         "/home/u/.wine に入れるか、置いたフォルダを quorl-editor --game-folder DIR "
+         "で指定してください。",
+         "The game (QUORL.EXE and KBGM32.DLL) is not found. Install it with its installer into "
+         "the Wine prefix /home/u/.wine, where the editor looks for it, or name the folder it is "
+         "in with quorl-editor --game-folder DIR."},
         {"where to put the game, as Windows says it",
          [](TMEdit&) {
              return shownText(
@@ -188,6 +245,39 @@ TEST(InterfaceLanguage, WindowTextsComeInTheLanguage) {
             SCOPED_TRACE(std::string(row.name) + (english ? " in English" : " in Japanese"));
             EXPECT_EQ(row.text(window), QString::fromUtf8(english ? row.english : row.japanese));
         }
+    }
+}
+
+// The palette's labels are drawn into its art, in Japanese; in English they are written anew.
+TEST(InterfaceLanguage, ThePalettesLabelsAreInTheWindowsLanguage) {
+    installFontSubstitutes();
+    const QImage& art = TileArt::sharedForScreen().palette;
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        const InterfaceLanguage language(english);
+        ScriptedDialogs dialogs;
+        TMEdit window("/nonexistent/", dialogs);
+        const QImage& shown = *window.Chip->image();
+        ASSERT_EQ(shown.size(), art.size());
+        if (!english) {
+            EXPECT_EQ(shown, art);  // pixel for pixel
+            continue;
+        }
+        for (const std::uint8_t code : kLabelledPaletteCodes) {
+            SCOPED_TRACE(int(code));
+            const PixelRect tile = paletteTileRect(code % 10, code / 10);
+            const int labelTop = tile.top + kPaletteLabelTop;
+            const QRect above(tile.left, tile.top, kPaletteTileSize, kPaletteLabelTop);
+            const QRect label(tile.left, labelTop, kPaletteTileSize, kPaletteLabelHeight);
+            EXPECT_EQ(shown.copy(above), art.copy(above));
+            EXPECT_NE(shown.copy(label), art.copy(label));
+        }
+        // The part picked shows its tile as the palette does.
+        const PixelRect entrance = paletteTileRect(part::kEntrance % 10, part::kEntrance / 10);
+        QTest::mouseClick(window.Chip, Qt::LeftButton, {},
+                          QPoint(entrance.left + 15, entrance.top + 15));
+        EXPECT_EQ(*window.SelectedView->image(),
+                  shown.copy(entrance.left, entrance.top, kPaletteTileSize, kPaletteTileSize));
     }
 }
 

@@ -122,12 +122,14 @@ check_black_map "$window"
 ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/${editor_pids[-1]}/status")
 (( (16#$ignored >> ($(kill -l XFSZ) - 1)) & 1 )) || fail "the editor does not ignore SIGXFSZ (SigIgn: $ignored)"
 
-# Waits up to 20 s for a viewable question box of process $1 and prints its id.
+# Waits up to 20 s for a viewable question box of process $1 and prints its id. The box is found by
+# its UTF-8 title (_NET_WM_NAME): xdotool's search by name reads WM_NAME, which under no locale or
+# the C locale holds the title's UTF-8 bytes marked as Latin-1, so a Japanese title never matches.
 question_of() {
     local w
     for _ in $(seq 100); do
-        for w in $(xdotool search --name '^確認$' 2>/dev/null); do
-            [[ $(xprop -id "$w" _NET_WM_PID | awk '{print $3}') == "$1" ]] &&
+        for w in $(xdotool search --pid "$1" 2>/dev/null); do
+            [[ $(xdotool getwindowname "$w") == 確認 ]] &&
                 xwininfo -id "$w" | grep -q 'Map State: IsViewable' && { echo "$w"; return 0; }
         done
         sleep 0.2

@@ -5,7 +5,9 @@
 # entry, the stage file type, the uninstall entry and the remembered game folder; a second install
 # over it keeps them, but not while the editor runs. A stage started through the file type opens in the editor, and a second one
 # is handed over to it. A silent uninstall then leaves the prefix's files and the user's registry
-# as they were before the install, but for the user's own setting, which stays.
+# as they were before the install, but for the user's own setting, which stays; so does one by
+# hand on the uninstaller's pages, and one stopped there because the editor runs leaves nothing.
+# In an English prefix the Start-menu entry and the list of programs name it in English.
 set -euo pipefail
 
 setup_exe=$1
@@ -31,8 +33,11 @@ setup_exe=$(realpath "$setup_exe")
 
 work=$(mktemp -d)
 xvfb_pid=
+english_prefix=$prefix-english
 cleanup() {
     WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX=$english_prefix wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$english_prefix"
     if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -187,12 +192,15 @@ timeout 120 "$wine64" "$setup_exe" /S </dev/null >"$work/setup3.log" 2>&1 || sta
 [[ $(editor_windows) == 1 ]] || fail "the install while the editor runs closed it"
 
 # The editor closes as a user closes it; its stage is not modified, so nothing asks.
-wine taskkill /im quorl-editor.exe >/dev/null 2>&1 || true
-for _ in $(seq 100); do
-    [[ $(editor_windows) == 0 ]] && break
-    sleep 0.2
-done
-[[ $(editor_windows) == 0 ]] || fail "the editor did not close"
+close_editor() {
+    wine taskkill /im quorl-editor.exe >/dev/null 2>&1 || true
+    for _ in $(seq 100); do
+        [[ $(editor_windows) == 0 ]] && break
+        sleep 0.2
+    done
+    [[ $(editor_windows) == 0 ]] || fail "the editor did not close"
+}
+close_editor
 for key in .lvx QuorlEditor.Stage; do
     wine reg delete "HKLM\\Software\\Classes\\$key" /f >/dev/null 2>&1 || true
 done
@@ -208,15 +216,106 @@ for _ in $(seq 150); do
     sleep 0.2
 done
 # The copy is removed, with its folder, once it has ended.
-for _ in $(seq 50); do
-    [[ -z $(find "$user_folder/Temp" -mindepth 1 -iname '~nsu*' 2>/dev/null) ]] && break
-    sleep 0.2
-done
+wait_for_no_copy() {
+    for _ in $(seq 100); do
+        [[ -z $(find "$user_folder/Temp" -mindepth 1 -iname '~nsu*' 2>/dev/null) ]] && break
+        sleep 0.2
+    done
+}
+wait_for_no_copy
 
 [[ -s $settings ]] || fail "the uninstall removed the user's settings"
 # All that the editor's run left is the user's: the settings, the recovery folder.
-listing | grep -Ev '^\./users/[^/]+/AppData/(Roaming|Local)/quorl-editor(/|$)' >"$work/after.txt"
-diff -u "$work/before.txt" "$work/after.txt" >"$work/diff.txt" ||
-    fail "the uninstall left the prefix otherwise than it was: $(cat "$work/diff.txt")"
+expect_prefix_as_before() {
+    listing | grep -Ev '^\./users/[^/]+/AppData/(Roaming|Local)/quorl-editor(/|$)' >"$work/after.txt"
+    diff -u "$work/before.txt" "$work/after.txt" >"$work/diff.txt" ||
+        fail "the $1 uninstall left the prefix otherwise than it was: $(cat "$work/diff.txt")"
+}
+expect_prefix_as_before silent
+
+# By hand, as a user runs it, on its pages: an uninstall stopped because the editor runs, and one
+# that is done, leave nothing in the temporary folder once the uninstaller's window has closed.
+uninstaller_title='Quorl 面エディタ アンインストール '  # the window's; its boxes' have no blank
+status=0
+timeout 120 "$wine64" "$setup_exe" /S </dev/null >"$work/setup4.log" 2>&1 || status=$?
+((status == 0)) || fail "the second silent install ended with $status: $(cat "$work/setup4.log")"
+"$wine64" "$install_folder/quorl-editor.exe" </dev/null >"$work/editor.log" 2>&1 &
+window_titled "$title" >/dev/null || fail "the installed editor did not start"
+temporary_files() { (cd "$user_folder/Temp" && find . | LC_ALL=C sort); }
+temporary_files >"$work/temp-before.txt"
+# Starts the uninstaller and presses its first page's default button, アンインストール.
+uninstall_by_hand() {
+    "$wine64" "$install_folder/uninstall.exe" </dev/null >>"$work/byhand.log" 2>&1 &
+    uninstaller=$(window_titled "$uninstaller_title") || fail "the uninstaller showed no window"
+    xdotool windowfocus --sync "$uninstaller" key Return
+}
+# Presses 閉じる on the last page, again until it is there to press, and waits for the copy to go.
+close_uninstaller() {
+    for _ in $(seq 40); do
+        xwininfo -id "$uninstaller" 2>/dev/null | grep -q 'Map State: IsViewable' || break
+        xdotool windowfocus --sync "$uninstaller" key Return 2>/dev/null || true
+        sleep 0.5
+    done
+    ! xwininfo -id "$uninstaller" 2>/dev/null | grep -q 'Map State: IsViewable' ||
+        fail "the uninstaller's window did not close"
+    wait_for_no_copy
+}
+# Silent, it is stopped at once, and leaves nothing either.
+timeout 60 "$wine64" "$install_folder/uninstall.exe" /S </dev/null >>"$work/uninstall.log" 2>&1 || true
+sleep 3
+wait_for_no_copy
+[[ -f $install_folder/quorl-editor.exe ]] || fail "the stopped silent uninstall removed the editor"
+temporary_files >"$work/temp-after.txt"
+diff -u "$work/temp-before.txt" "$work/temp-after.txt" >"$work/diff.txt" ||
+    fail "the stopped silent uninstall left in the temporary folder: $(cat "$work/diff.txt")"
+uninstall_by_hand
+box=$(window_titled "${uninstaller_title% }") || fail "no box said that the editor runs"
+xdotool windowfocus --sync "$box" key Escape
+for _ in $(seq 50); do
+    xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable' || break
+    sleep 0.2
+done
+close_uninstaller
+[[ -f $install_folder/quorl-editor.exe ]] || fail "the stopped uninstall removed the editor"
+temporary_files >"$work/temp-after.txt"
+diff -u "$work/temp-before.txt" "$work/temp-after.txt" >"$work/diff.txt" ||
+    fail "the stopped uninstall left in the temporary folder: $(cat "$work/diff.txt")"
+
+close_editor
+uninstall_by_hand
+for _ in $(seq 150); do
+    [[ ! -e $install_folder ]] && break
+    sleep 0.2
+done
+[[ ! -e $install_folder ]] || fail "the uninstall by hand left the program folder"
+close_uninstaller
+expect_prefix_as_before "by hand"
+
+# On a Windows in another language the program bears its English name, which a Windows without
+# a Japanese face shows too; the uninstall takes that entry away.
+wineserver -k >/dev/null 2>&1 || true
+export WINEPREFIX=$english_prefix LC_ALL=C.UTF-8
+unset LOCPATH
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+wineserver -p </dev/null >/dev/null 2>&1
+"$wine64" wineboot.exe --init </dev/null >/dev/null 2>&1 || fail "wineboot failed in English"
+user_folder=$WINEPREFIX/drive_c/users/$(id -un)
+install_folder=$user_folder/AppData/Local/Programs/quorl-editor
+entries="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+status=0
+timeout 120 "$wine64" "$setup_exe" /S </dev/null >"$work/setup-english.log" 2>&1 || status=$?
+((status == 0)) || fail "the English install ended with $status: $(cat "$work/setup-english.log")"
+[[ -f "$entries/Quorl Stage Editor.lnk" ]] ||
+    fail "no Start-menu entry in English: $(ls "$entries" 2>&1)"
+[[ ! -e $entries/Quorl\ 面エディタ.lnk ]] || fail "the Start-menu entry is in Japanese"
+expect_value "$uninstall_key" DisplayName "Quorl Stage Editor"
+timeout 60 "$wine64" "$install_folder/uninstall.exe" /S </dev/null >>"$work/uninstall.log" 2>&1 ||
+    fail "the English uninstall failed: $(cat "$work/uninstall.log")"
+for _ in $(seq 150); do
+    [[ ! -e $install_folder ]] && break
+    sleep 0.2
+done
+[[ ! -e "$entries/Quorl Stage Editor.lnk" ]] || fail "the English uninstall left its entry"
 
 echo "wineinstaller_test: ok (display $DISPLAY)"

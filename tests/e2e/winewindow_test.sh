@@ -4,7 +4,7 @@
 # The same strokes, saved through the file dialog, give the same bytes from both; test play
 # starts the stand-in game (STANDIN_SOURCE built with MinGW, beside the editor as QUORL.EXE),
 # which must receive exactly the line the editor builds; a second start hands a stage file over
-# to the running one.
+# to the running one. Started with no output to write to, it tells in a box what it would write.
 set -euo pipefail
 
 editor_exe=$(realpath "$1")
@@ -85,6 +85,20 @@ cp "$editor_exe" "$app/quorl-editor.exe"
 x86_64-w64-mingw32-gcc -O2 -mconsole -o "$app/QUORL.EXE" "$standin_source" -lshell32 ||
     fail "the stand-in game did not build"
 : >"$app/KBGM32.DLL"
+
+# Started as from the desktop, with no output to write to, the editor says in a box what it would
+# say on standard error, and ends as it would: a folder that is none is not remembered.
+"$wine64" start /wait /unix "$app/quorl-editor.exe" --game-folder 'Z:\nowhere' </dev/null \
+    >"$work/box.log" 2>&1 &
+box_start=$!
+box=$(window_titled "$title") || fail "the refused folder was told in no box: $(cat "$work/box.log")"
+box_height=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
+((box_height < 200)) || fail "a window $box_height pixels high, not a message box, showed"
+xdotool windowfocus --sync "$box" key Return
+status=0
+wait "$box_start" || status=$?
+((status == 2)) || fail "the start with the refused folder ended with $status, not 2"
+
 "$wine64" "$app/quorl-editor.exe" >"$work/wine.log" 2>&1 &
 pids+=($!)
 window=$(window_titled "$title") || fail "the Windows editor showed no window: $(cat "$work/wine.log")"

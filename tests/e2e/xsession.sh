@@ -21,11 +21,12 @@ start_xvfb() {
 }
 
 # Japanese whatever this machine's language: Wine takes the user's language from the locale's
-# name, so glibc's C.UTF-8 data serves under the name ja_JP.UTF-8.
+# name, so glibc's C.UTF-8 data serves under the name ja_JP.UTF-8. Wine reads LANG for Windows'
+# language beside LC_ALL, so both name it.
 use_japanese_locale() {
     mkdir -p "$work/locales"
     cp -r /usr/lib/locale/C.utf8 "$work/locales/ja_JP.UTF-8"
-    export LOCPATH=$work/locales LC_ALL=ja_JP.UTF-8
+    export LOCPATH=$work/locales LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8
     unset LANGUAGE
 }
 

@@ -341,6 +341,45 @@ TEST_F(Painting, AfterPaintingIsHeldOffOnlyAMoveWithTheLeftButtonUpReArmsIt) {
     EXPECT_EQ(painter.tiles, (std::vector<PaintedTile>{{{6, 0}, 6, 2}}));
 }
 
+TEST(MouseActivity, AfterABoxClosesTheMapTakesNothingUntilThePointerMovesWithNoButton) {
+    // The second click of a double click on the box's button, and a drag that goes on from it.
+    struct Row {
+        const char* name;
+        Before before;
+        unsigned buttons;
+        Flags held;       // unchanged by the clicks while held off
+        Flags afterMove;  // once the pointer has moved with no button, the press is the map's
+        bool paints;
+    };
+    const Row rows[] = {
+        {"a left click paints", Before::PaintArmed, kL, kArmed, kArmed, true},
+        {"a left click pastes", Before::PasteArmed, kL, kPasteArmed, kPasted, false},
+        {"a right click selects", Before::PaintArmed, kR, kArmed, kSelecting, false},
+        {"a middle click pastes", Before::PasteArmed, kM, kPasteArmed, kPasted, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BlockDesk d;
+        d.s.part.set(kPart);
+        prepare(d, row.before);
+        const CellGrid before = d.s.cells;
+        d.mouse.holdOffUntilMoved();
+        d.mouse.press(row.buttons, 65, 45);
+        d.mouse.move(row.buttons, 85, 45);
+        d.mouse.release(kNone, 85, 45);
+        EXPECT_TRUE(d.painter.tiles.empty());
+        EXPECT_EQ(d.s.cells, before);
+        EXPECT_FALSE(d.s.modified);
+        EXPECT_EQ(flagsOf(d), row.held);
+
+        d.mouse.move(kNone, 65, 45);
+        d.mouse.press(row.buttons, 65, 45);
+        EXPECT_EQ(flagsOf(d), row.afterMove);
+        EXPECT_EQ(d.painter.tiles.size(), row.paints ? 1u : 0u);
+        EXPECT_EQ(d.s.cells != before, row.paints || row.before == Before::PasteArmed);
+    }
+}
+
 TEST_F(Painting, TheDragAfterAPastePaintsNothing) {
     prepare(d, Before::PasteArmed);
 

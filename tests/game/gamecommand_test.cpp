@@ -5,7 +5,7 @@
 namespace quorl {
 namespace {
 
-TEST(GameCommand, LinesQuoteEachFileAndTheReplayLineHasTwoBlanks) {
+TEST(GameCommand, LinesQuoteEachFileAndTheExecutableOnlyWhereItHoldsABlank) {
     struct Case {
         const char* name;
         GameCommand command;
@@ -29,6 +29,18 @@ TEST(GameCommand, LinesQuoteEachFileAndTheReplayLineHasTwoBlanks) {
          playAnotherCommand("/g/quorl.exe", "/st/b.LVX"),
          "/g/quorl.exe \"/st/b.LVX\"",
          {"/st/b.LVX"}},
+        {"test play from a game folder with a blank",
+         testPlayCommand("C:/ゲーム フォルダ/Quorl/QUORL.EXE", "C:/st/", "私の 面 1.LVX"),
+         "\"C:/ゲーム フォルダ/Quorl/QUORL.EXE\" \"C:/st/私の 面 1.LVX\"",
+         {"C:/st/私の 面 1.LVX"}},
+        {"replay from a game folder with a tab",
+         replayCommand("/g\tx/QUORL.EXE", "/st/b.LVX", "/st/b.DID"),
+         "\"/g\tx/QUORL.EXE\"  \"/st/b.LVX\" \"/st/b.DID\"",
+         {"/st/b.LVX", "/st/b.DID"}},
+        {"a blank in the stage's path alone leaves the executable bare",
+         playAnotherCommand("/g/QUORL.EXE", "/my stages/b.LVX"),
+         "/g/QUORL.EXE \"/my stages/b.LVX\"",
+         {"/my stages/b.LVX"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

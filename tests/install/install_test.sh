@@ -52,6 +52,10 @@ expect_options_in_page() {
     done
 }
 expect_options_in_page quorl-stage check info render sheet upgrade
+# The variables that choose the window's language have an entry of their own too.
+awk 'tag { print; tag = 0 } /^\.TP/ { tag = 1 }' "$prefix/share/man/man1/quorl-editor.1" |
+    grep -qx '\.BR LANGUAGE ", " LC_ALL ", " LC_MESSAGES ", " LANG' ||
+    fail "quorl-editor.1 does not describe the variables that choose the window's language"
 
 # The validators come with the packaging tools (tools/install-deps.sh --ci); CI has them.
 run_validator() {
@@ -63,10 +67,13 @@ run_validator() {
 }
 run_validator desktop-file-validate "$prefix/share/applications/org.quorl.StageEditor.desktop"
 run_validator appstreamcli validate --no-net "$prefix/share/metainfo/org.quorl.StageEditor.metainfo.xml"
+# As lintian reads them, and as a terminal in the C locale shows them, with no glyph missing.
 for page in "$prefix"/share/man/man1/*.1; do
     if command -v man >/dev/null; then
         warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
         [[ -z $warnings ]] || fail "$(basename "$page"): $warnings"
+        warnings=$(LC_ALL=C man --warnings -l "$page" 2>&1 >/dev/null)
+        [[ -z $warnings ]] || fail "$(basename "$page") in the C locale: $warnings"
     fi
 done
 # Last, as it adds the database files a desktop builds from the package (the list above has none):

@@ -24,6 +24,33 @@ TEST(Cp932, EncodesAndDecodesBothWays) {
     }
 }
 
+TEST(Cp932, TellsFullWidthCharactersAndHalfWidthKanaByTheirBytes) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        bool fullWidth;
+        bool halfWidthKana;
+    };
+    const Row rows[] = {
+        {"none", "", false, false},
+        {"ASCII", "Default Constructor", false, false},
+        {"half-width kana", "\xB6\xC5", false, true},  // ｶﾅ
+        {"a kanji", "\x92\x86", true, false},          // 中
+        // い: its second byte, 0xA2, would be a half-width kana on its own.
+        {"a second byte in the kana range", "\x82\xA2", true, false},
+        // 遙 starts with a byte from the upper lead range, and its second is in the kana range.
+        {"a lead byte from the upper range", "\xEA\xA1", true, false},
+        {"both, kana first", "\xB1\x82\xA0", true, true},  // ｱあ
+        {"single bytes outside both", "\x80\xA0\xFD\x7F", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Cp932Widths widths = cp932Widths(row.bytes);
+        EXPECT_EQ(widths.fullWidth, row.fullWidth);
+        EXPECT_EQ(widths.halfWidthKana, row.halfWidthKana);
+    }
+}
+
 TEST(Cp932, TextWithoutACodePage932FormDoesNotEncode) {
     for (const char* utf8 : {
              "\xF0\x9F\x98\x80",  // emoji

@@ -25,16 +25,23 @@ TEST(HandoverProtocol, RequestsAndRepliesComeBackAsSentHoweverTheBytesArrive) {
         ASSERT_EQ(decodeRequest(bytes, got), Received::Whole);
         EXPECT_EQ(got, sent);
     }
-    for (const HandoverReply& sent : {HandoverReply{}, HandoverReply{false, "busy: a.LVX waits"}}) {
+    using Answer = HandoverReply::Answer;
+    const std::vector<HandoverReply> replies = {
+        {},
+        {Answer::Refused, "a dialog is open: a.LVX waits"},
+        {Answer::Busy, {}},
+    };
+    for (const HandoverReply& sent : replies) {
         const std::string bytes = encodeReply(sent);
-        HandoverReply got{false, "stale"};
+        SCOPED_TRACE(bytes);
+        HandoverReply got{Answer::Refused, "stale"};
         EXPECT_EQ(decodeReply(bytes.substr(0, bytes.size() - 1), got), Received::Partial);
         ASSERT_EQ(decodeReply(bytes, got), Received::Whole);
         EXPECT_EQ(got, sent);
     }
     // The reply is one line, so a message cannot end it early.
     HandoverReply got;
-    ASSERT_EQ(decodeReply(encodeReply({false, "one\ntwo"}), got), Received::Whole);
+    ASSERT_EQ(decodeReply(encodeReply({Answer::Refused, "one\ntwo"}), got), Received::Whole);
     EXPECT_EQ(got.message, "one two");
 }
 

@@ -17,6 +17,7 @@ class ScriptedDialogs : public UserDialogs {
     std::vector<QString> questions;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<QString> errors;
+    std::vector<QString> notes;
     std::vector<QString> abouts;  // the line under each question or error that has one
 
     bool askYesNo(const QString& question) override {
@@ -33,6 +34,7 @@ class ScriptedDialogs : public UserDialogs {
         return nextFile(request);
     }
     void showError(const QString& message) override { errors.push_back(message); }
+    void showNote(const QString& message) override { notes.push_back(message); }
     Reply askYesNoOrLaterAbout(const QString& question, const QString& about) override {
         abouts.push_back(about);
         return askYesNoOrLater(question);

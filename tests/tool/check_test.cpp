@@ -106,7 +106,7 @@ TEST(CheckCommand, ADamagedFileInAFolderIsReportedAndTheOthersAreStillChecked) {
 
     const CommandOutput run = check({root});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "quorl-stage: " + root + "/b/bad.lvx: ファイルの末尾以降を読み込みました\n");
+    EXPECT_EQ(run.err, "quorl-stage: " + root + "/b/bad.lvx: read past the end of the file\n");
     EXPECT_EQ(run.out, root + "/b/deeper/two.Lvx: exactly one entrance (found 2)\n" + root +
                            "/b/no-entrance.LVX: exactly one entrance (found 0)\n");
 
@@ -133,7 +133,7 @@ TEST(CheckCommand, ReadFailuresBeatBrokenRulesAndAMissingFileIsNamed) {
 
     const CommandOutput run = check({missing, broken});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "quorl-stage: " + missing + ": ファイルが見つかりません\n");
+    EXPECT_EQ(run.err, "quorl-stage: " + missing + ": no such file or folder\n");
     EXPECT_NE(run.out.find(broken + ": exactly one entrance"), std::string::npos);
 }
 
@@ -172,7 +172,7 @@ std::string folderPastThePathLimit(const std::string& folder) {
 }
 
 TEST(CheckCommand, EveryFolderOrFileThatCannotBeReadIsNamedAndTheRestChecked) {
-    const char* kDenied = ": ファイルへのアクセスが拒否されました\n";
+    const char* kDenied = ": access denied\n";
     struct Row {
         const char* name;
         std::function<std::string(const std::string& root)> plant;  // what is said on err
@@ -200,8 +200,13 @@ TEST(CheckCommand, EveryFolderOrFileThatCannotBeReadIsNamedAndTheRestChecked) {
         {"a stage deeper than the path-length limit",
          [&](const std::string& root) {
              ::mkdir((root + "/deep").c_str(), 0755);
-             return "quorl-stage: " + folderPastThePathLimit(root + "/deep") + ": I/O エラー (" +
-                    std::to_string(ENAMETOOLONG) + ")\n";
+             return "quorl-stage: " + folderPastThePathLimit(root + "/deep") +
+                    ": file name too long\n";
+         }},
+        {"a stage file that is a link to itself",
+         [&](const std::string& root) {
+             std::filesystem::create_symlink("loop.LVX", root + "/loop.LVX");
+             return "quorl-stage: " + root + "/loop.LVX: too many levels of symbolic links\n";
          }},
     };
     for (const Row& row : rows) {
@@ -246,10 +251,12 @@ TEST(CheckCommand, NamesCannotDriveTheTerminalInTextAndStayExactInJson) {
 
         const CommandOutput text = check({root});
         EXPECT_EQ(text.out, root + "/" + row.shown + broken);
-        EXPECT_EQ(text.err, "quorl-stage: " + root + "/~" + row.shown +
-                                ": ファイルの末尾以降を読み込みました\n");
-        const CommandOutput shown = runPackCommand(showStageInfo, {root + "/" + row.file}, false);
-        EXPECT_EQ(shown.out.substr(0, shown.out.find('\n')), root + "/" + row.shown);
+        EXPECT_EQ(text.err,
+                  "quorl-stage: " + root + "/~" + row.shown + ": read past the end of the file\n");
+        std::ostringstream shown;
+        std::ostringstream ignored;
+        showStageInfo({root + "/" + row.file}, {}, shown, ignored);
+        EXPECT_EQ(shown.str().substr(0, shown.str().find('\n')), root + "/" + row.shown);
         const CommandOutput json = check({root + "/" + row.file}, true);
         EXPECT_EQ(json.out.substr(0, json.out.find(',')),
                   "{\"file\":" + jsonString(root + "/" + row.file));

@@ -72,11 +72,11 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
         path("good.LVX"),
         stageFile(cellsWith({{0, 0, part::kEntrance}, {1, 0, part::kExit}, {2, 0, part::kKey}})));
     const std::string fullDisk = "/dev/full";  // a device that takes no byte, as a full disk
-    const std::string notWritten = "quorl-stage: standard output: ディスクがいっぱいです\n";
-    // At full size, 420 stages (the same one named again and again) make more pixels than a
-    // sheet may have.
+    const std::string notWritten = "quorl-stage: standard output: the disk is full\n";
+    // At full size, a row of 420 stages (the same one named again and again) makes more pixels
+    // than the sheet may hold at a time.
     std::vector<std::string> tooBigASheet = {"sheet", "-o",        path("g.png"), "--size",
-                                             "360",   "--columns", "10"};
+                                             "360",   "--columns", "420"};
     tooBigASheet.insert(tooBigASheet.end(), 420, path("s.LVX"));
     struct Case {
         const char* name;
@@ -90,7 +90,21 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
         {"tool help", {"--help"}, 0, "Usage: ", ""},
         {"version", {"--version"}, 0, "quorl-stage 1.0\n", ""},
         {"check help", {"check", "--help"}, 0, "Usage: quorl-stage check [--json] PATH...\n", ""},
-        {"info help", {"info", "-h"}, 0, "Usage: quorl-stage info [--json] PATH...\n", ""},
+        {"info help",
+         {"info", "-h"},
+         0,
+         "Usage: quorl-stage info [--json [--whole-name]] PATH...\n",
+         ""},
+        {"the whole name is JSON's",
+         {"info", "--whole-name", path("s.LVX")},
+         2,
+         "",
+         "quorl-stage: --whole-name goes with --json.\n"},
+        {"info's JSON asks for the whole name",
+         {"info", "--json", "--whole-name", path("s.LVX")},
+         0,
+         "{\"file\":\"" + path("s.LVX") + "\",",
+         ""},
         {"render help",
          {"render", "--help"},
          0,
@@ -181,22 +195,22 @@ TEST_F(Cli, HelpVersionAndCommandLineMistakes) {
          "",
          "quorl-stage: Unknown option 'json'"},
         {"sheet past the cap", tooBigASheet, 2, "",
-         "quorl-stage: " + path("g.png") + ": the sheet would be 3688 x 11196 pixels"},
+         "quorl-stage: " + path("g.png") + ": a row of the sheet would be 154568 x 266 pixels"},
         {"sheet of a missing file",
          {"sheet", path("gone.LVX"), "-o", path("g.png")},
          2,
          "",
-         "quorl-stage: " + path("gone.LVX") + ": ファイルが見つかりません\n"},
+         "quorl-stage: " + path("gone.LVX") + ": no such file or folder\n"},
         {"missing file",
          {"info", path("gone.LVX")},
          2,
          "",
-         "quorl-stage: " + path("gone.LVX") + ": ファイルが見つかりません\n"},
+         "quorl-stage: " + path("gone.LVX") + ": no such file or folder\n"},
         {"unwritable output",
          {"upgrade", path("s.LVX"), "-o", path("no/such/folder.LVX")},
          2,
          "",
-         "quorl-stage: " + path("no/such/folder.LVX") + ": ファイルが見つかりません\n"},
+         "quorl-stage: " + path("no/such/folder.LVX") + ": no such file or folder\n"},
         {"stage broken: status 1", {"check", path("s.LVX")}, 1, path("s.LVX") + ": exactly", ""},
         {"output lost: info", {"info", "--json", path("good.LVX")}, 2, "", notWritten, fullDisk},
         {"output lost: check that holds",
@@ -331,7 +345,7 @@ TEST_F(Cli, OutputLostOnAFullDiskIsSaidWithItsOwnErrorAndStopsThePack) {
         SCOPED_TRACE(row.name);
         const CommandOutput output = run(row.arguments, fullDisk);
         EXPECT_EQ(output.status, 2);
-        EXPECT_EQ(output.err, "quorl-stage: standard output: ディスクがいっぱいです\n");
+        EXPECT_EQ(output.err, "quorl-stage: standard output: the disk is full\n");
     }
 }
 
@@ -358,8 +372,7 @@ TEST_F(Cli, AFileSizeLimitIsAnErrorThatKeepsTheOldFile) {
         const CommandOutput result =
             run({row.command, stage, "-o", out}, {}, {prlimit, "--fsize=2048", "--"});
         EXPECT_EQ(result.status, 2);
-        EXPECT_EQ(result.err,
-                  "quorl-stage: " + out + ": I/O エラー (" + std::to_string(EFBIG) + ")\n");
+        EXPECT_EQ(result.err, "quorl-stage: " + out + ": file too large\n");
         EXPECT_EQ(readBytes(out), old);
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(output)) {
@@ -395,8 +408,7 @@ TEST_F(Cli, NamesThatAreNotUtf8AreReadWrittenAndNamedBackByteForByte) {
     EXPECT_EQ(::access(picture.c_str(), F_OK), 0);
 
     const std::string missing = path("\x82\xA0.LVX");
-    EXPECT_EQ(run({"info", missing}).err,
-              "quorl-stage: " + missing + ": ファイルが見つかりません\n");
+    EXPECT_EQ(run({"info", missing}).err, "quorl-stage: " + missing + ": no such file or folder\n");
 }
 
 }  // namespace

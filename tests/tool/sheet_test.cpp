@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "../support/scratchfolder.h"
@@ -11,6 +14,8 @@
 #include "tool/contactsheet.h"
 #include "tool/picturefit.h"
 #include "tool/sheetcommand.h"
+#include "tool/sheetlabels.h"
+#include "tool/sheetpages.h"
 
 namespace quorl {
 namespace {
@@ -23,7 +28,7 @@ QImage expectedPicture(const CellGrid& cells, int maxSide) {
 bool hasInk(const QImage& sheet, const QRect& rect) {
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (sheet.pixel(x, y) != ContactSheet::kBackground) return true;
+            if (sheet.pixel(x, y) != ContactSheetRow::kBackground) return true;
         }
     }
     return false;
@@ -80,14 +85,16 @@ TEST_F(Sheet, EachStageStandsInItsGridPlaceWithItsNameAndItsMarks) {
         {"scaled down, three columns", {3, 90}, {480, 196}},
         {"one column of the smallest pictures", {1, 32}, {480, 24 + 5 * (21 + 4 + 14 + 8)}},
         {"more columns than stages: one row", {10, 180}, {948, 170}},
+        // 8 + 2 x (270 + 8); 24 + 3 x (180 + 4 + 14 + 8).
+        {"scaled by three quarters", {2, 270}, {564, 642}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string output = mFolder.path() + "/sheet.png";
         const CommandOutput run = make(row.options, output);
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "quorl-stage: " + mFolder.path() +
-                               "/b/d.LVX: ファイルの末尾以降を読み込みました\n");
+        EXPECT_EQ(run.err,
+                  "quorl-stage: " + mFolder.path() + "/b/d.LVX: read past the end of the file\n");
 
         const QImage sheet = QImage(QString::fromStdString(output));
         ASSERT_EQ(sheet.size(), row.sheetSize);
@@ -102,14 +109,15 @@ TEST_F(Sheet, EachStageStandsInItsGridPlaceWithItsNameAndItsMarks) {
                 EXPECT_EQ(tile, expectedPicture(*stage.cells, row.options.maxSide));
             } else {
                 // Empty, crossed out: a corner's pixel beside the cross, and the cross itself.
-                EXPECT_EQ(tile.pixel(tile.width() / 2, 2), ContactSheet::kEmpty);
-                EXPECT_EQ(tile.pixel(tile.width() / 2, tile.height() / 2), ContactSheet::kMark);
+                EXPECT_EQ(tile.pixel(tile.width() / 2, 2), ContactSheetRow::kEmpty);
+                EXPECT_EQ(tile.pixel(tile.width() / 2, tile.height() / 2), ContactSheetRow::kMark);
             }
             // The frame in the gap around the picture, on all four sides.
-            const QRgb frame = stage.broken ? ContactSheet::kMark : ContactSheet::kBackground;
+            const QRgb frame = stage.broken ? ContactSheetRow::kMark : ContactSheetRow::kBackground;
             EXPECT_EQ(sheet.pixel(place.left() - 1, place.center().y()), frame);
-            EXPECT_EQ(sheet.pixel(place.right() + ContactSheet::kFrameWidth, place.top()), frame);
-            EXPECT_EQ(sheet.pixel(place.center().x(), place.top() - ContactSheet::kFrameWidth),
+            EXPECT_EQ(sheet.pixel(place.right() + ContactSheetRow::kFrameWidth, place.top()),
+                      frame);
+            EXPECT_EQ(sheet.pixel(place.center().x(), place.top() - ContactSheetRow::kFrameWidth),
                       frame);
             EXPECT_EQ(sheet.pixel(place.center().x(), place.bottom() + 1), frame);
             EXPECT_TRUE(hasInk(sheet, layout.labelAt(i)));
@@ -118,16 +126,69 @@ TEST_F(Sheet, EachStageStandsInItsGridPlaceWithItsNameAndItsMarks) {
 }
 
 TEST_F(Sheet, TheCaptionCountsTheStagesThoseThatBreakARuleAndThoseThatCannotBeRead) {
+    // A second that breaks a rule, so that no two of the counts are the same.
+    writeBytes(mFolder.path() + "/f.LVX", stageFile(cellsWith({{3, 3, part::kKey}})));
     const std::string output = mFolder.path() + "/sheet.png";
     const SheetOptions options{3, 90};
     ASSERT_EQ(make(options, output).status, 2);
-    const SheetLayout layout = sheetLayout(5, options.columns, options.maxSide);
-    ContactSheet captioned(layout);
-    captioned.setCaption(QString::fromStdString(sheetCaption(5, 1, 1)));
+    const SheetLayout layout = sheetLayout(6, options.columns, options.maxSide);
+    const QImage captioned = captionBand(layout, QString::fromStdString(sheetCaption(6, 2, 1)));
     const QRect band = layout.captionRect();
     EXPECT_EQ(
         QImage(QString::fromStdString(output)).copy(band).convertToFormat(QImage::Format_RGB888),
-        captioned.image().copy(band));
+        captioned.copy(band).convertToFormat(QImage::Format_RGB888));
+}
+
+// At full size in one column a page holds 61 rows of 8 + 240 + 4 + 14 pixels below its top
+// band (the caption's 16 on the first, none after) and above its last gap of 8.
+TEST(SheetPages, ASheetTallerThanAPageGoesOnOverNumberedPagesBesideTheFirst) {
+    ScratchFolder folder("quorl-sheet-pages");
+    constexpr int kStages = 125;
+    std::vector<CellGrid> cells;
+    for (int i = 0; i < kStages; ++i) {
+        cells.push_back(holding(i % kFieldColumns));
+        // Every seventh breaks a rule: its frame must stand on whatever page it falls.
+        if (i % 7 == 0) cells.back().set(8, 8, part::kKey);
+        writeBytes(folder.path() + "/S" + std::to_string(1000 + i) + ".LVX", stageFile(cells[i]));
+    }
+    const std::string output = folder.path() + "/out/sheet.PNG";
+    ::mkdir((folder.path() + "/out").c_str(), 0755);
+    std::ostringstream err;
+    ASSERT_EQ(makeSheet({folder.path()}, output, {1, 360}, err), 0) << err.str();
+
+    const SheetLayout layout = sheetLayout(kStages, 1, 360);
+    ASSERT_EQ(layout.pages(), 3);
+    const std::string pages[] = {output, folder.path() + "/out/sheet-2.PNG",
+                                 folder.path() + "/out/sheet-3.PNG"};
+    const QSize sizes[] = {{480, 16 + 61 * 266 + 8}, {480, 61 * 266 + 8}, {480, 3 * 266 + 8}};
+    std::vector<QImage> read;
+    for (int page = 0; page < 3; ++page) {
+        read.emplace_back(QString::fromStdString(pages[page]));
+        EXPECT_EQ(read.back().size(), sizes[page]) << pages[page];
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/out/sheet-4.PNG"));
+    EXPECT_TRUE(hasInk(read[0], layout.captionRect()));
+    EXPECT_FALSE(hasInk(read[1], QRect(0, 0, 480, ContactSheetRow::kFrameWidth)));
+    for (int i : {0, 1, 60, 61, 62, 121, 122, 124}) {
+        SCOPED_TRACE(i);
+        const QImage& page = read[layout.pageOf(i) - 1];
+        const QRect place(layout.pictureAt(i), layout.picture);
+        EXPECT_EQ(page.copy(place).convertToFormat(QImage::Format_RGB888),
+                  expectedPicture(cells[i], 360));
+        EXPECT_EQ(page.pixel(place.left() - 1, place.top() - 1),
+                  i % 7 == 0 ? ContactSheetRow::kMark : ContactSheetRow::kBackground);
+        EXPECT_TRUE(hasInk(page, layout.labelAt(i)));
+    }
+    EXPECT_EQ(layout.pageOf(60), 1);
+    EXPECT_EQ(layout.pageOf(61), 2);
+    EXPECT_EQ(layout.pageOf(122), 3);
+}
+
+TEST(SheetPages, AreNamedAfterTheFirstWithItsExtension) {
+    const PngSheetPages pages("/sheets/pack.v2.Png");
+    EXPECT_EQ(pages.nameOf(1), "/sheets/pack.v2.Png");
+    EXPECT_EQ(pages.nameOf(2), "/sheets/pack.v2-2.Png");
+    EXPECT_EQ(pages.nameOf(12), "/sheets/pack.v2-12.Png");
 }
 
 TEST(SheetCaption, SaysHowManyOfEach) {
@@ -165,6 +226,61 @@ TEST(SheetLabel, NamesAreShownSafely) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(labelText(row.file), row.shown);
     }
+}
+
+// Widths are measured in the labels' own face, so the cases hold in any font.
+TEST(SheetLabels, AShortenedNameKeepsWhatTellsItFromTheOthers) {
+    const QFontMetrics metrics(sheetLabelFont());
+    auto widthOf = [&](const char* text) {
+        return metrics.horizontalAdvance(QString::fromUtf8(text));
+    };
+    struct Row {
+        const char* name;
+        std::vector<std::string_view> names;
+        int width;
+        std::vector<QString> labels;
+    };
+    const Row rows[] = {
+        {"whole names that fit", {"A.LVX", "B.LVX"}, widthOf("A.LVX"), {"A.LVX", "B.LVX"}},
+        {"the extension dropped first",
+         {"STAGE1.LVX", "STAGE2.LVX"},
+         widthOf("STAGE1"),
+         {"STAGE1", "STAGE2"}},
+        {"the end of the stem kept",
+         {"STAGE0001.LVX", "STAGE0002.LVX", "STAGE0420.LVX"},
+         widthOf("…0001"),
+         {"…0001", "…0002", "…0420"}},
+        {"ends that would meet keep more, together",
+         {"LONGA_END.LVX", "LONGB_END.LVX", "X"},
+         widthOf("…END"),
+         {"…A_END", "…B_END", "X"}},
+        {"stems that differ only in their extension stay whole",
+         {"ST1.LVX", "ST1.lvx"},
+         widthOf("ST1"),
+         {"ST1.LVX", "ST1.lvx"}},
+        {"the same name in two folders: nothing tells them apart",
+         {"SAME.LVX", "SAME.LVX"},
+         widthOf("S"),
+         {"SAME.LVX", "SAME.LVX"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(sheetLabels(row.names, metrics, row.width), row.labels);
+    }
+}
+
+TEST(SheetLabels, NoTwoStagesOfABigPackShareOne) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 2000; ++i)
+        names.push_back("STAGE" + std::to_string(10000 + i * 7) + ".LVX");
+    // Names that differ in their middle only.
+    for (int i = 0; i < 50; ++i) names.push_back("P" + std::to_string(i) + "_THE_SAME_END.LVX");
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    const QFontMetrics metrics(sheetLabelFont());
+    const std::vector<QString> labels =
+        sheetLabels(views, metrics, metrics.horizontalAdvance(QStringLiteral("…10000")));
+    EXPECT_EQ(std::set<QString>(labels.begin(), labels.end()).size(), names.size());
+    EXPECT_EQ(labels[0], QStringLiteral("…10000"));
 }
 
 }  // namespace

@@ -104,5 +104,40 @@ TEST(ShownAuthorName, KeepsEveryByteVisibleAndUnambiguous) {
     }
 }
 
+// A name read from its file a piece at a time shows as the whole name does, wherever it is cut.
+TEST(ShownAuthorName, InPiecesIsShownAsWhole) {
+    const std::pair<const char*, std::string> names[] = {
+        {"two-byte characters", "\x82\xA0\x82\xA2\x95\x5C\x82\xA4"},
+        {"half-width kana between them", "\x82\xA0\xB6\x82\xA2"},
+        {"a lead byte whose trail does not fit", "a\x81\x0A\x82\xA0"},
+        {"lead bytes in a row", "\x81\x81\x81\x81\x81"},
+        {"a lead byte cut off at the end", "\x82\xA0\x82"},
+    };
+    for (const auto& row : names) {
+        SCOPED_TRACE(row.first);
+        const std::string& cp932 = row.second;
+        const std::string whole = shownAuthorName(cp932);
+        const auto shownIn = [&](std::size_t pieceSize, std::size_t first) {
+            std::string shown;
+            showAuthorNamePieces(
+                [&](const std::function<void(std::string_view)>& more) {
+                    std::string_view rest = cp932;
+                    more(rest.substr(0, first));
+                    rest.remove_prefix(std::min(first, rest.size()));
+                    for (; !rest.empty(); rest.remove_prefix(std::min(pieceSize, rest.size()))) {
+                        more(rest.substr(0, pieceSize));
+                    }
+                },
+                [&](std::string_view piece) { shown += piece; });
+            return shown;
+        };
+        for (std::size_t first = 0; first <= cp932.size(); ++first) {
+            SCOPED_TRACE(first);
+            EXPECT_EQ(shownIn(cp932.size(), first), whole);
+            EXPECT_EQ(shownIn(1, first), whole);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorl

@@ -44,7 +44,7 @@ TEST(UpgradeCommand, InPlaceOnlyWhenOutNamesFileAndAFailedWriteKeepsWhatWasThere
 
     EXPECT_EQ(upgradeStage(file, folder.path() + "/gone/new.LVX", err), 2);
     EXPECT_EQ(err.str(),
-              "quorl-stage: " + folder.path() + "/gone/new.LVX: ファイルが見つかりません\n");
+              "quorl-stage: " + folder.path() + "/gone/new.LVX: no such file or folder\n");
     EXPECT_EQ(readBytes(file), legacyFile(280, 1));
 
     ASSERT_EQ(upgradeStage(file, file, err), 0);

@@ -1,10 +1,10 @@
 #include "partsheets.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QStringEncoder>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,11 @@ QFont labelFont() {
     font.setPixelSize(10);
     font.setStyleStrategy(QFont::NoFontMerging);
     font.setHintingPreference(QFont::PreferNoHinting);
-    if (QFontInfo(font).family() != QStringLiteral("IPAPGothic")) {
+    // The face found is asked for its own names: fontconfig gives the family in the user's language
+    // ("IPA Pゴシック" under Japanese), but the name table holds the English one in every locale.
+    const QByteArray names = QRawFont::fromFont(font).fontTable("name");
+    const QByteArray family = QStringEncoder(QStringConverter::Utf16BE).encode(font.family());
+    if (!names.contains(family)) {
         throw std::runtime_error("font IPAPGothic not found (install fonts-ipafont-gothic)");
     }
     return font;

@@ -26,7 +26,7 @@ SetCompressor /SOLID lzma
 ; The editor's single-instance mutex: an editor running holds its executable open.
 !define EDITOR_MUTEX Local\VELDRAN_003E
 
-Name "Quorl 面エディタ"
+Name "$(AppName)"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${APP}"
 ; A newer installer goes where the older one went.
@@ -72,6 +72,10 @@ LangString GameNoGame ${LANG_JAPANESE} "このフォルダには QUORL.EXE が�
 LangString GameNoGame ${LANG_ENGLISH} "This folder holds no QUORL.EXE. Use it anyway?"
 LangString GameNotStored ${LANG_JAPANESE} "ゲームのフォルダを記録できませんでした。後で quorl-editor.exe --game-folder DIR で指定してください:"
 LangString GameNotStored ${LANG_ENGLISH} "The game's folder could not be stored; set it later with quorl-editor.exe --game-folder DIR:"
+; The program's name in the Start menu and the list of programs: in English on a Windows in another
+; language, which may have no Japanese face to show it.
+LangString AppName ${LANG_JAPANESE} "Quorl 面エディタ"
+LangString AppName ${LANG_ENGLISH} "Quorl Stage Editor"
 LangString EditorRunning ${LANG_JAPANESE} "Quorl 面エディタが動いています。閉じてから OK を押してください。"
 LangString EditorRunning ${LANG_ENGLISH} "The Quorl stage editor is running. Close it, then press OK."
 
@@ -187,7 +191,9 @@ Function storeGameFolder
     ${If} $1 == ":"
         StrCpy $0 "$0\."
     ${EndIf}
-    ExecWait '"$INSTDIR\quorl-editor.exe" --game-folder "$0"' $1
+    ; Its output is taken, so that it writes what it says there rather than show a box.
+    nsExec::Exec '"$INSTDIR\quorl-editor.exe" --game-folder "$0"'
+    Pop $1
     ${If} $1 != 0
         MessageBox MB_OK|MB_ICONEXCLAMATION "$(GameNotStored) $GameFolder" /SD IDOK
         SetErrorLevel 2
@@ -210,7 +216,12 @@ Section
     File "${FILES}\README.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
-    CreateShortcut "$SMPROGRAMS\Quorl 面エディタ.lnk" "$INSTDIR\quorl-editor.exe" "" \
+    ; The entry an earlier install made goes first: it may bear the name in the other language.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" DisplayName
+    ${If} $0 != ""
+        Delete "$SMPROGRAMS\$0.lnk"
+    ${EndIf}
+    CreateShortcut "$SMPROGRAMS\$(AppName).lnk" "$INSTDIR\quorl-editor.exe" "" \
         "$INSTDIR\quorl-editor.exe" 0
 
     ; The stage file type, for this user: Windows matches the extension in any case.
@@ -228,7 +239,7 @@ Section
         Apartment
     WriteRegStr HKCU "Software\Classes\.lvx\ShellEx\${THUMBNAIL_KEY}" "" "${THUMBNAILER}"
 
-    WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayName "Quorl 面エディタ"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayName "$(AppName)"
     WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayVersion "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" Publisher "Quorl"
     WriteRegStr HKCU "${UNINSTALL_KEY}" DisplayIcon "$INSTDIR\quorl-editor.exe,0"
@@ -248,7 +259,11 @@ SectionEnd
 Section Uninstall
     !insertmacro waitForEditor
     SetShellVarContext current
-    Delete "$SMPROGRAMS\Quorl 面エディタ.lnk"
+    ; The entry bears the name the list of programs shows, in the language of the install.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" DisplayName
+    ${If} $0 != ""
+        Delete "$SMPROGRAMS\$0.lnk"
+    ${EndIf}
 
     ; The extension may have been given to another program since: then only our entry goes.
     ReadRegStr $0 HKCU "Software\Classes\.lvx" ""
@@ -288,12 +303,33 @@ Section Uninstall
     ${If} $1 = 1
         RMDir "$LOCALAPPDATA\Programs"
     ${EndIf}
-    ; The uninstaller runs from a copy of itself in the temporary folder, which it cannot remove
-    ; while it runs: a hidden command removes the copy and its folder (when empty) once it ends.
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd
+
+; The uninstaller runs from a copy of itself in the temporary folder, which it cannot remove
+; while it runs: a hidden command removes the copy and its folder (when empty) once it ends. It
+; ends when its window closes, after the last page, whether the work was done or stopped; a silent
+; one when the work is done or stopped.
+Function un.removeOwnCopy
     ${If} $EXEPATH != "$INSTDIR\uninstall.exe"
         ; Out of the folder first: the command starts in $OUTDIR, and a folder in use stays.
         SetOutPath "$TEMP"
-        Exec '"$SYSDIR\cmd.exe" /c ping -n 3 127.0.0.1 >nul & del /f /q "$EXEPATH" & rmdir "$EXEDIR"'
+        ExecShell "" "$SYSDIR\cmd.exe" '/c ping -n 3 127.0.0.1 >nul & del /f /q "$EXEPATH" & rmdir "$EXEDIR"' SW_HIDE
     ${EndIf}
-    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
-SectionEnd
+FunctionEnd
+
+Function un.onGUIEnd
+    Call un.removeOwnCopy
+FunctionEnd
+
+Function un.onUninstSuccess
+    ${If} ${Silent}
+        Call un.removeOwnCopy
+    ${EndIf}
+FunctionEnd
+
+Function un.onUninstFailed
+    ${If} ${Silent}
+        Call un.removeOwnCopy
+    ${EndIf}
+FunctionEnd

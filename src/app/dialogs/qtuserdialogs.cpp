@@ -81,6 +81,12 @@ void QtUserDialogs::showError(const QString& message) {
     showErrorAbout(message, {});
 }
 
+void QtUserDialogs::showNote(const QString& message) {
+    QMessageBox box(QMessageBox::Information, applicationTitle(), message, QMessageBox::Ok,
+                    mParent);
+    box.exec();
+}
+
 void QtUserDialogs::showErrorAbout(const QString& message, const QString& about) {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), message, QMessageBox::Ok, mParent);
     box.setInformativeText(about);

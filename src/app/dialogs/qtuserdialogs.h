@@ -22,6 +22,7 @@ class QtUserDialogs : public UserDialogs {
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     void showError(const QString& message) override;
+    void showNote(const QString& message) override;
     Reply askYesNoOrLaterAbout(const QString& question, const QString& about) override;
     void showErrorAbout(const QString& message, const QString& about) override;
 

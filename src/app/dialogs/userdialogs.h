@@ -34,6 +34,8 @@ class UserDialogs {
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     virtual void showError(const QString& message) = 0;
+    // A note that asks nothing and stops nothing.
+    virtual void showNote(const QString& message) = 0;
     // The same two, with a line under the question or the message that says what it is about.
     virtual Reply askYesNoOrLaterAbout(const QString& question, const QString& /*about*/) {
         return askYesNoOrLater(question);

@@ -1,5 +1,6 @@
 #include "app/widgets/namebox.h"
 
+#include <QList>
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,15 @@ Beginning beginningOf(std::string_view cp932, qsizetype length) {
 }
 
 }  // namespace
+
+QString firstCharacterWithoutCp932Form(const QString& text) {
+    for (const uint code : text.toUcs4()) {
+        const char32_t unit = code;
+        const QString character = QString::fromUcs4(&unit, 1);
+        if (!encodeCp932(character.toStdString())) return character;
+    }
+    return {};
+}
 
 LoadedAuthorName::LoadedAuthorName(std::string head, std::optional<NameRest> rest)
     : mBytes(std::move(head)), mRest(std::move(rest)) {

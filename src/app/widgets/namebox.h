@@ -24,6 +24,9 @@ struct AuthorNameToSave {
     std::size_t shownBytes = 0;  // of bytes, those the box's text stands for before its "…"
 };
 
+// The first character of text that code page 932 has no form for; empty when there is none.
+QString firstCharacterWithoutCp932Form(const QString& text);
+
 // An author name read from a file (code page 932 bytes) and the text the name box shows for it:
 // the name itself, or for a longer one its first kNameBoxLength characters and a "…" that stands
 // for the rest. Only the beginning of a long name is decoded, and only the beginning is held: the

@@ -14,6 +14,7 @@
 #include "app/coretext.h"
 #include "app/widgets/captionfit.h"
 #include "app/window/fileerror.h"
+#include "app/window/windowpalette.h"
 #include "app/window/windowplacement.h"
 #include "edit/commandbuttons.h"
 #include "edit/historysteps.h"
@@ -37,8 +38,9 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
       mProgramFolder(programFolder),
       mNamedGameFolder(gameFolder),
       mArt(TileArt::sharedForScreen()),
+      mPalette(paletteInTheWindowsLanguage(mArt)),
       mMap(mArt),
-      mSelectedImage(kPaletteTileSize, kPaletteTileSize, mArt.palette.format()),
+      mSelectedImage(kPaletteTileSize, kPaletteTileSize, mPalette.format()),
       mPictures(mMap, [this] { Vmap->repaint(); }),
       mBlocks(mState, mPictures, *this),
       mMouse(mState, *this, mBlocks) {
@@ -51,7 +53,7 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
     createGameDialogs();
     Vmap->setImage(&mMap.image());
     Vmap->outlineCellUnderPointer(kTileSize);
-    Chip->setImage(&mArt.palette);
+    Chip->setImage(&mPalette);
     PB->setImage(&mArt.strip);
     SelectedView->setImage(&mSelectedImage);
     connectHandlers();
@@ -125,8 +127,8 @@ void TMEdit::onMouse(ImageView* view, MouseSignal signal, MouseHandler handler) 
 
 void TMEdit::FormCreate() {
     const GameLocation game = lookForTheGame();
-    // Where the author last worked, unless a game folder is in use; an installed editor's program
-    // folder is no place to save stages to.
+    // Where the author last worked, unless a game folder is in use; then beside the editor or at
+    // home, as fits this system and whether the game is beside the editor.
     const auto lastUsed = std::find_if(mFolderHistory.folders.begin(), mFolderHistory.folders.end(),
                                        [](const std::string& folder) {
                                            return QFileInfo(QString::fromStdString(folder)).isDir();
@@ -135,7 +137,8 @@ void TMEdit::FormCreate() {
         game.named ? game.folder
         : lastUsed != mFolderHistory.folders.end()
             ? *lastUsed
-            : writableOrHome(firstStageFolder(mProgramFolder, workingFolder()), homeFolder());
+            : unnamedStageFolder(firstStageFolder(mProgramFolder, workingFolder()),
+                                 game.game.has_value(), homeFolder());
     startSession(mState, stageFolder, !mGameExecutable.empty(), shownAttributes());
     BitBtn1->setText(QStringLiteral("Make\nBMP"));
     showCurrentPart();
@@ -209,7 +212,7 @@ void TMEdit::showCurrentPart() {
     const int row = mState.part.row();
     if (hasOwnTile(column, row)) {
         const PixelRect tile = paletteTileRect(column, row);
-        copyPixels(mArt.palette, tile.left, tile.top, mSelectedImage, 0, 0, kPaletteTileSize,
+        copyPixels(mPalette, tile.left, tile.top, mSelectedImage, 0, 0, kPaletteTileSize,
                    kPaletteTileSize);
         Chip->setFrame(QRect(tile.left, tile.top, kPaletteTileSize, kPaletteTileSize));
     } else {

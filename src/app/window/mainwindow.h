@@ -15,6 +15,7 @@
 
 #include "app/dialogs/userdialogs.h"
 #include "app/widgets/imageview.h"
+#include "app/widgets/modalclosewatch.h"
 #include "app/widgets/namebox.h"
 #include "app/widgets/passingnote.h"
 #include "app/widgets/radiogroup.h"
@@ -80,9 +81,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     // file waits until it has closed; false, and nothing done, when one waits like that already.
     bool openStageFile(const QString& path);
     // A second start's request, answered at once: the window comes to the front and holds the
-    // file it names in the queue of openStageFile, to be opened once settled as confirmed.
+    // file it names in the queue of openStageFile, to be opened once settled as confirmed. A file
+    // confirmed while the window closes is refused after all, and the second start told so.
     HandoverReply takeHandover(const HandoverRequest& request);
-    void settleHandover(const HandoverRequest& request, bool confirmed);
+    HandoverReply settleHandover(const HandoverRequest& request, bool confirmed);
     // Where no game folder is named and none was found at start-up, looks once for the game where
     // its installer put it on the system at systemRoot (under Wine: in the prefix's drive_c); the
     // folder found is the game folder from then on, handed to remember as the one the user names
@@ -213,7 +215,10 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     void rememberStageFolder();
     FileDialogRequest stageDialog(const QString& title, const QString& filter) const;
     QStringList folderHistory() const;
-    AuthorNameToSave authorNameToSave() const;
+    // The name box's text as a save writes it; refuses a name that a stage file cannot hold,
+    // saying which character, and says once of each name that holds characters the hint under
+    // the box asks not to use.
+    AuthorNameToSave authorNameToSave();
     // Writes the stage to the file at path, which becomes the stage's file, as the save decided.
     void writeStage(const QString& path, const AuthorNameToSave& name);
     void paintTile(FieldCell cell, int tileColumn, int tileRow) override;
@@ -227,6 +232,7 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     UserDialogs& mDialogs;
     StageFolderHistory mFolderHistory;
     std::optional<LoadedAuthorName> mLoadedName;  // as the last load read it
+    QString mNotedName;                           // the name last said to hold such characters
     const std::string mProgramFolder;
     const std::string mNamedGameFolder;
     std::string mGameExecutable;  // under the name it really has; empty when it cannot be played
@@ -236,11 +242,14 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     ProcessStarter* mStarter = &mDetachedStarter;
     EditorState mState;
     const TileArt& mArt;
+    const QImage mPalette;  // in the window's language
     MapView mMap;
     QImage mSelectedImage;
     MapBlockPictures mPictures;
     Blocks mBlocks;
     MouseActivity mMouse;
+    // What reaches the map right after a box over it closes is the box's, not the map's.
+    ModalCloseWatch mModalClose{[this] { mMouse.holdOffUntilMoved(); }};
     int mHandlersRunning = 0;  // more than one while a handler's dialog runs another
     struct WaitingStage {
         QString path;

@@ -1,7 +1,6 @@
 // Loading and saving the stage through the Load and Save buttons.
 #include <QDir>
 #include <QFileInfo>
-#include <stdexcept>
 #include <utility>
 
 #include "app/widgets/flushinput.h"
@@ -92,24 +91,10 @@ void TMEdit::LoadClick() {
     LoadStageFile(*chosen);
 }
 
-AuthorNameToSave TMEdit::authorNameToSave() const {
-    const QString text = Edit1->text();
-    // A name read from a file keeps its bytes, or the rest it does not show, as namebox.h says.
-    // A typed name is saved as one loaded empty: its text, encoded.
-    static const LoadedAuthorName typed{std::string()};
-    const auto name = (mLoadedName ? *mLoadedName : typed).bytesToSave(text);
-    if (!name) {
-        throw std::runtime_error(
-            tr("作者の名前に、保存できない文字があります。名前を直してから保存してください。")
-                .toStdString());
-    }
-    return *name;
-}
-
 bool TMEdit::SaveStage() {
+    const AuthorNameToSave name = authorNameToSave();
     const auto chosen = mDialogs.saveFile(stageDialog(tr(kSaveTitle), kSaveFilter));
     if (!chosen) return false;
-    const AuthorNameToSave name = authorNameToSave();
     if (QFileInfo::exists(*chosen) && !mDialogs.askYesNo(*chosen + tr(kOverwriteQuestion))) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/coretext.h"
+#include "app/notice.h"
 #include "app/widgets/flushinput.h"
 #include "app/window/mainwindow.h"
 #include "edit/session.h"
@@ -51,7 +52,7 @@ GameLocation TMEdit::takeGameLocation(GameLocation location, const QString& foun
     if (!found.isEmpty()) said << found;
     if (!game || !game->playable()) {
         said << shownText(game ? startProblemText(game->problem, game->format)
-                               : gameMissingText(location.folder));
+                               : gameMissingText(location.folder, location.named));
     }
     const std::array<QPushButton*, 3> buttons = {test, BitBtn2, BitBtn3};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -76,10 +77,11 @@ void TMEdit::lookForTheInstalledGame(const std::string& systemRoot,
     takeFoundGame(mState, location.folder, !mGameExecutable.empty());
     updateCommandButtons();
     if (!remember(*folder)) {
-        std::fprintf(stderr,
-                     "quorl-editor: the settings could not be written; the game folder %s is not "
-                     "remembered\n",
-                     folder->c_str());
+        tellUser(
+            noticeOf(QT_TRANSLATE_NOOP(
+                         "quorl::Notice",
+                         "設定を書き込めませんでした。ゲームのフォルダ %1 は記録されていません"),
+                     {QString::fromStdString(*folder)}));
     }
 }
 

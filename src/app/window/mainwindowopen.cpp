@@ -50,33 +50,48 @@ void TMEdit::openWaitingStage() {
     postWaitingStage();
 }
 
+namespace {
+
+HandoverReply refusedAsClosing(const std::string& file) {
+    return {HandoverReply::Answer::Refused,
+            "the running editor is closing; " + file + " was not opened"};
+}
+
+}  // namespace
+
 HandoverReply TMEdit::takeHandover(const HandoverRequest& request) {
-    if (request.file && mClosing) {
-        return {false, "the running editor is closing; " + *request.file + " was not opened"};
-    }
+    if (request.file && mClosing) return refusedAsClosing(*request.file);
     bringToFront();
     if (!request.file) return {};
     // Held in its place in the queue, and opened once the second start has confirmed the
     // answer: one that gave up meanwhile has told the user it was not opened.
     const QString path = QString::fromStdString(*request.file);
     if (queueStage(path, false)) return {};
-    return {false, "the running editor has a dialog open and opens " +
-                       mWaitingStages.front().path.toStdString() + " when it closes; " +
-                       request.file.value() + " was not opened"};
+    return {HandoverReply::Answer::Refused, "the running editor has a dialog open and opens " +
+                                                mWaitingStages.front().path.toStdString() +
+                                                " when it closes; " + request.file.value() +
+                                                " was not opened"};
 }
 
-void TMEdit::settleHandover(const HandoverRequest& request, bool confirmed) {
-    const QString path = QString::fromStdString(request.file.value_or(std::string()));
+HandoverReply TMEdit::settleHandover(const HandoverRequest& request, bool confirmed) {
+    const std::string file = request.file.value_or(std::string());
+    const QString path = QString::fromStdString(file);
     const auto held =
         std::find_if(mWaitingStages.begin(), mWaitingStages.end(),
                      [&](const WaitingStage& s) { return !s.confirmed && s.path == path; });
-    if (held == mWaitingStages.end()) return;
-    if (confirmed) {
+    if (held == mWaitingStages.end()) {
+        return {HandoverReply::Answer::Refused, file + " was not opened"};
+    }
+    // The close's question is open, or the window has gone: the file would go with it.
+    const bool opens = confirmed && !mClosing;
+    if (opens) {
         held->confirmed = true;
     } else {
         mWaitingStages.erase(held);
     }
     postWaitingStage();
+    // Where the second start went without confirming, nobody hears the answer.
+    return opens ? HandoverReply{} : refusedAsClosing(file);
 }
 
 void TMEdit::bringToFront() {

@@ -35,8 +35,9 @@ std::string backslashed(std::string_view rest) {
 }  // namespace
 
 std::string winePrefix() {
+    // Wine itself refuses a relative prefix, which would name another folder in every folder.
     const char* prefix = std::getenv("WINEPREFIX");
-    if (prefix != nullptr && *prefix != '\0') return prefix;
+    if (prefix != nullptr && *prefix == '/') return prefix;
     const char* home = std::getenv("HOME");
     return std::string(home != nullptr ? home : "") + "/.wine";
 }

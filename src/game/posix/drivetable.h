@@ -7,7 +7,7 @@
 
 namespace quorl {
 
-// The Wine prefix the Windows game runs in: $WINEPREFIX, or ~/.wine.
+// The Wine prefix the Windows game runs in: $WINEPREFIX where it is an absolute path, or ~/.wine.
 std::string winePrefix();
 
 // The drives of a Wine prefix, as its dosdevices/<letter>: entries stand when the table is read.

@@ -40,6 +40,12 @@ StartProblem startProblem(ExecutableFormat) {
     return StartProblem::none;
 }
 
+// The editor lives in a folder of the user's: where the zip was unpacked, or the user's own
+// programs folder that the installer writes to.
+std::string gamePlaceHint(const std::string& folder, bool) {
+    return folder + " に置くか、";
+}
+
 // Windows users set it where they installed the editor; the option stays for the zip's users.
 std::string gameFolderSettingHint() {
     return "置いたフォルダをインストーラーの「ゲームのフォルダ」のページ "

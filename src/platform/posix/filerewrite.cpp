@@ -8,6 +8,7 @@
 
 #include "platform/ioerror.h"
 #include "platform/posix/filedescriptor.h"
+#include "platform/posix/savetarget.h"
 
 namespace quorl {
 namespace {
@@ -41,7 +42,8 @@ Opened openTarget(const std::string& path) {
 void fill(int fd, std::span<const std::uint8_t> data) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) throw IoError::fromErrno(errno);
-    if (!S_ISREG(info.st_mode)) throw IoError::fromErrno(EACCES);
+    // Another user's file that lets anyone write it is still not the caller's to fill.
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) throw IoError::fromErrno(EACCES);
     if (::ftruncate(fd, 0) != 0) throw IoError::fromErrno(errno);
     for (std::size_t done = 0; done < data.size();) {
         const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
@@ -54,13 +56,15 @@ void fill(int fd, std::span<const std::uint8_t> data) {
 }  // namespace
 
 void rewriteFile(const std::string& path, std::span<const std::uint8_t> data) {
-    const Opened target = openTarget(path);
+    // The folders on the way are trusted as for any save; the file itself is never a link.
+    const std::string resolved = resolveSaveTarget(path, LastPart::noLink);
+    const Opened target = openTarget(resolved);
     FileDescriptor file(target.fd);
     try {
         fill(file.get(), data);
         file.close();
     } catch (...) {
-        if (target.created) ::unlink(path.c_str());
+        if (target.created) ::unlink(resolved.c_str());
         throw;
     }
 }

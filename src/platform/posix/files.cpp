@@ -50,8 +50,9 @@ bool isPrivateFolder(const std::string& folder) {
     const uid_t me = ::geteuid();
     const std::string own = folder.substr(0, folder.size() - 1);
     struct stat info {};
-    if (own.empty() || ::lstat(own.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != me || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    // A relative path names another folder from each working folder.
+    if (own.empty() || own.front() != '/' || ::lstat(own.c_str(), &info) != 0 ||
+        !S_ISDIR(info.st_mode) || info.st_uid != me || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         return false;
     }
     // Whoever may write a folder above could put another in this one's place.

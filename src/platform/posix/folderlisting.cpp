@@ -13,8 +13,8 @@
 namespace quorl {
 namespace {
 
-std::string errorText(int error) {
-    return IoError::fromErrno(error).what();
+IoError listingError(int error) {
+    return IoError::fromErrno(error);
 }
 
 void sortByName(std::vector<FolderEntry>& entries) {
@@ -55,7 +55,7 @@ FolderListing listFolder(const std::string& folder) {
     FolderListing listing;
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir) {
-        listing.error = errorText(errno);
+        listing.error = listingError(errno);
         return listing;
     }
     errno = 0;
@@ -68,7 +68,7 @@ FolderListing listFolder(const std::string& folder) {
         listing.entries.push_back(std::move(found));
         errno = 0;
     }
-    if (errno != 0) listing.error = errorText(errno);
+    if (errno != 0) listing.error = listingError(errno);
     for (FolderEntry& entry : listing.entries) {
         struct stat info {};
         if (::fstatat(::dirfd(dir.get()), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -77,7 +77,7 @@ FolderListing listFolder(const std::string& folder) {
         } else if (errno == ENOENT) {
             entry.gone = true;
         } else {
-            entry.error = errorText(errno);
+            entry.error = listingError(errno);
         }
     }
     sortByName(listing.entries);

@@ -95,24 +95,26 @@ struct LocalConnection::State {
         if (unsent.empty() && closing) end();
     }
 
-    void take() {
-        bool ended = false;
-        bool arrived = false;
+    // Takes what the system holds for this end now; false once the other end has gone.
+    bool receive() {
         char buffer[4096];
         for (;;) {
             const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-            if (got <= 0) {
-                ended = true;
-                break;
+            if (got > 0) {
+                received.append(buffer, std::size_t(got));
+                continue;
             }
-            received.append(buffer, std::size_t(got));
-            arrived = true;
+            if (got < 0 && errno == EINTR) continue;
+            return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
         }
+    }
+
+    void take() {
+        const std::size_t before = received.size();
+        const bool open = receive();
         // What readyRead's handler does may end the connection itself.
-        if (arrived) emit owner.readyRead();
-        if (ended) end();
+        if (received.size() > before) emit owner.readyRead();
+        if (!open) end();
     }
 
     int fd;
@@ -133,6 +135,8 @@ long long LocalConnection::descriptor() const {
 }
 
 std::string LocalConnection::readAll() {
+    // An end found here is left for the notifier, which reports it in its own turn.
+    if (mState->fd >= 0) mState->receive();
     return std::exchange(mState->received, {});
 }
 
@@ -214,6 +218,7 @@ QString LocalListener::listen(const std::string& path) {
 
 struct LocalClient::State {
     std::optional<FileDescriptor> socket;
+    bool ended = false;
 };
 
 LocalClient::LocalClient() : mState(std::make_unique<State>()) {}
@@ -223,6 +228,7 @@ LocalClient::~LocalClient() = default;
 bool LocalClient::connectTo(const std::string& path, int milliseconds) {
     State& s = *mState;
     s.socket.reset();
+    s.ended = false;
     const std::optional<sockaddr_un> address = addressOf(path);
     if (!address) return false;
     s.socket.emplace(newSocket());
@@ -274,10 +280,17 @@ bool LocalClient::receive(std::string& bytes, int milliseconds) {
     for (;;) {
         const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
+        if (got <= 0) {
+            mState->ended = true;
+            return false;
+        }
         bytes.append(buffer, std::size_t(got));
         return true;
     }
+}
+
+bool LocalClient::ended() const {
+    return mState->ended;
 }
 
 }  // namespace quorl

@@ -45,6 +45,13 @@ std::string writableOrHome(const std::string& folder, const std::string& homeFol
     return denied ? homeFolder : folder;
 }
 
+// A build tree or a package's folder is no place for the author's stages, unless the user keeps
+// the game there too.
+std::string unnamedStageFolder(const std::string& besideTheEditor, bool gameBeside,
+                               const std::string& homeFolder) {
+    return gameBeside ? writableOrHome(besideTheEditor, homeFolder) : homeFolder;
+}
+
 std::string homeFolder() {
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') {

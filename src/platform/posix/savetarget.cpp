@@ -82,7 +82,7 @@ class ResolvedFolder {
 
 }  // namespace
 
-std::string resolveSaveTarget(const std::string& path) {
+std::string resolveSaveTarget(const std::string& path, LastPart lastPart) {
     if (path.empty()) throw IoError::fromErrno(ENOENT);
     // A name that ends in '/' or in a "." or ".." part stands for a folder.
     if (path.back() == '/') throw IoError::fromErrno(EISDIR);
@@ -106,6 +106,7 @@ std::string resolveSaveTarget(const std::string& path) {
             throw IoError::fromErrno(errno);
         }
         if (S_ISLNK(entry.st_mode)) {
+            if (last && lastPart == LastPart::noLink) throw IoError::fromErrno(EACCES);
             if (++links > kMaxLinks) throw IoError::fromErrno(ELOOP);
             if (!mayFollow(entry, folder.path())) throw IoError::fromErrno(EACCES);
             const std::string target = readLink(here, entry.st_size);

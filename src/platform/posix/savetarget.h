@@ -12,6 +12,10 @@ namespace quorl {
 // refused with access denied, as is an existing target that is a folder, a pipe,
 // a device or a socket. The result holds no link, so the save does not depend on the system's
 // rule; it may name no file yet. Throws IoError.
-std::string resolveSaveTarget(const std::string& path);
+//
+// With LastPart::noLink, a link in the last part is refused as access denied, whoever owns it:
+// for a writer that never follows a link to the file itself.
+enum class LastPart { mayBeLink, noLink };
+std::string resolveSaveTarget(const std::string& path, LastPart last = LastPart::mayBeLink);
 
 }  // namespace quorl

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/qtpath.h"
 
@@ -43,6 +44,11 @@ void SingleInstanceLock::release() {
 }
 
 std::string instanceLockFolder() {
+    // The base directory rules ignore a relative path, which would name another folder, and so
+    // another lock, from each working folder. Unset for the whole run, so that Qt agrees.
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] != '/') {
+        ::unsetenv("XDG_RUNTIME_DIR");
+    }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -30,7 +30,7 @@ std::string folderOf(const std::string& path) {
 void removeLeftovers(const std::string& folder) {
     for (const FolderEntry& entry : listFolder(folder.empty() ? "./" : folder).entries) {
         if (!entry.isFolder && isTemporaryName(entry.name)) {
-            ::DeleteFileW(toWide(folder + entry.name).c_str());
+            ::DeleteFileW(widePath(folder + entry.name).c_str());
         }
     }
 }
@@ -43,7 +43,7 @@ struct Temporary {
 Temporary createTemporary(const std::string& folder, const SaveCalls& calls) {
     for (int attempt = 1;; ++attempt) {
         const std::string path = folder + newTemporaryName();
-        const HANDLE file = calls.create(toWide(path).c_str());
+        const HANDLE file = calls.create(widePath(path).c_str());
         if (file != INVALID_HANDLE_VALUE) return {path, file};
         const DWORD error = ::GetLastError();
         if (error != ERROR_FILE_EXISTS || attempt == kNameAttempts) throw windowsError(error);
@@ -70,7 +70,7 @@ void writePieces(const SaveCalls& calls, HANDLE file, const SavePieces& content)
 // The file as it stands under its name once in place: a replace may give it the old file's
 // attributes, so it is looked at only then.
 FileIdentity identityOfSaved(const std::string& path) {
-    Handle file(::CreateFileW(toWide(path).c_str(), FILE_READ_ATTRIBUTES,
+    Handle file(::CreateFileW(widePath(path).c_str(), FILE_READ_ATTRIBUTES,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) throw lastWindowsError();
@@ -82,9 +82,9 @@ FileIdentity identityOfSaved(const std::string& path) {
 void replaceExisting(const std::string& target, const std::string& temporary,
                      const SaveCalls& calls) {
     const std::string backup = folderOf(target) + newTemporaryName();
-    const std::wstring wideTarget = toWide(target);
-    const std::wstring wideBackup = toWide(backup);
-    if (calls.replace(wideTarget.c_str(), toWide(temporary).c_str(), wideBackup.c_str())) {
+    const std::wstring wideTarget = widePath(target);
+    const std::wstring wideBackup = widePath(backup);
+    if (calls.replace(wideTarget.c_str(), widePath(temporary).c_str(), wideBackup.c_str())) {
         ::DeleteFileW(wideBackup.c_str());
         return;
     }
@@ -125,7 +125,7 @@ FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& co
     if (path.empty()) throw IoError::notFound();
     const char last = path.back();
     if (last == '/' || last == '\\') throw IoError::accessDenied();  // names a folder
-    const DWORD attributes = ::GetFileAttributesW(toWide(path).c_str());
+    const DWORD attributes = ::GetFileAttributesW(widePath(path).c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     // A folder is no file to replace, and a read-only file is the user's word not to.
     if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
@@ -141,12 +141,12 @@ FileIdentity writePiecesAtomically(const std::string& path, const SavePieces& co
         if (!::CloseHandle(file.release())) throw lastWindowsError();
         if (exists) {
             replaceExisting(path, temporary.path, calls);
-        } else if (!calls.move(toWide(temporary.path).c_str(), toWide(path).c_str())) {
+        } else if (!calls.move(widePath(temporary.path).c_str(), widePath(path).c_str())) {
             throw lastWindowsError();
         }
     } catch (...) {
         if (file.valid()) ::CloseHandle(file.release());
-        ::DeleteFileW(toWide(temporary.path).c_str());
+        ::DeleteFileW(widePath(temporary.path).c_str());
         throw;
     }
     return identityOfSaved(path);

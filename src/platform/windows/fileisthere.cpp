@@ -8,7 +8,7 @@ namespace quorl {
 
 bool FileIsThere(const std::string& path) {
     // A name with '*' or '?' is no file name on Windows, and is simply not there.
-    const DWORD attributes = ::GetFileAttributesW(toWide(path).c_str());
+    const DWORD attributes = ::GetFileAttributesW(widePath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
            !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }

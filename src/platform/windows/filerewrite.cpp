@@ -48,7 +48,7 @@ void fill(HANDLE file, std::span<const std::uint8_t> data) {
 }  // namespace
 
 void rewriteFile(const std::string& path, std::span<const std::uint8_t> data) {
-    const std::wstring wide = toWide(path);
+    const std::wstring wide = widePath(path);
     bool created = false;
     Handle file(openTarget(wide, created));
     try {

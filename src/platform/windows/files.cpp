@@ -13,7 +13,7 @@ constexpr std::uint64_t kEpochDifference = 116444736000000000;
 constexpr std::uint64_t kStepsPerSecond = 10000000;
 
 DWORD attributesOf(const std::string& path) {
-    return ::GetFileAttributesW(toWide(path).c_str());
+    return ::GetFileAttributesW(widePath(path).c_str());
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ bool entryExists(const std::string& path) {
 
 std::optional<std::time_t> modificationTime(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExW(toWide(path).c_str(), GetFileExInfoStandard, &data)) {
+    if (!::GetFileAttributesExW(widePath(path).c_str(), GetFileExInfoStandard, &data)) {
         return std::nullopt;
     }
     const std::uint64_t steps = std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32 |
@@ -39,16 +39,17 @@ std::optional<std::time_t> modificationTime(const std::string& path) {
 }
 
 void removeFile(const std::string& path) {
-    ::DeleteFileW(toWide(path).c_str());
+    ::DeleteFileW(widePath(path).c_str());
 }
 
 bool moveWithoutReplacing(const std::string& from, const std::string& to) {
     // Without MOVEFILE_REPLACE_EXISTING the move fails where the name is taken.
-    return ::MoveFileExW(toWide(from).c_str(), toWide(to).c_str(), 0) != 0;
+    return ::MoveFileExW(widePath(from).c_str(), widePath(to).c_str(), 0) != 0;
 }
 
 bool renameReplacing(const std::string& from, const std::string& to) {
-    return ::MoveFileExW(toWide(from).c_str(), toWide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    return ::MoveFileExW(widePath(from).c_str(), widePath(to).c_str(), MOVEFILE_REPLACE_EXISTING) !=
+           0;
 }
 
 void makeFolders(const std::string& folder) {
@@ -56,7 +57,7 @@ void makeFolders(const std::string& folder) {
     for (std::size_t end = folder.find('/', 1); end != std::string::npos;
          end = folder.find('/', end + 1)) {
         const std::string part = folder.substr(0, end);
-        if (!::CreateDirectoryW(toWide(part).c_str(), nullptr) && !isFolder(part)) {
+        if (!::CreateDirectoryW(widePath(part).c_str(), nullptr) && !isFolder(part)) {
             throw lastWindowsError();
         }
     }

@@ -12,8 +12,8 @@
 namespace quorl {
 namespace {
 
-std::string errorText(DWORD error) {
-    return windowsError(error).what();
+IoError listingError(DWORD error) {
+    return windowsError(error);
 }
 
 // The listing itself tells what each entry is; a link to a folder is a reparse point, no folder.
@@ -34,14 +34,14 @@ FolderEntry entryOf(const WIN32_FIND_DATAW& found) {
 FolderListing listNames(const std::string& folder, std::size_t mostNames) {
     FolderListing listing;
     const bool separated = !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
-    const std::wstring pattern = toWide(folder + (separated ? "*" : "/*"));
+    const std::wstring pattern = widePath(folder + (separated ? "*" : "/*"));
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
                                              FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) {
         // A drive's root holds no "." or "..", so an empty one lists nothing at all.
         const DWORD error = ::GetLastError();
-        if (error != ERROR_FILE_NOT_FOUND) listing.error = errorText(error);
+        if (error != ERROR_FILE_NOT_FOUND) listing.error = listingError(error);
         return listing;
     }
     for (;;) {
@@ -55,7 +55,7 @@ FolderListing listNames(const std::string& folder, std::size_t mostNames) {
         }
         if (!::FindNextFileW(search, &found)) {
             const DWORD error = ::GetLastError();
-            if (error != ERROR_NO_MORE_FILES) listing.error = errorText(error);
+            if (error != ERROR_NO_MORE_FILES) listing.error = listingError(error);
             break;
         }
     }

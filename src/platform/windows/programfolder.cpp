@@ -34,7 +34,7 @@ std::string workingFolder() {
 std::string writableOrHome(const std::string& folder, const std::string& homeFolder) {
     // Permissions here are the folder's access list, which only an attempt reads for sure: a file
     // that goes when it is closed, under a name a save would clear away should it stay.
-    const HANDLE probe = ::CreateFileW(toWide(folder + newTemporaryName()).c_str(), GENERIC_WRITE,
+    const HANDLE probe = ::CreateFileW(widePath(folder + newTemporaryName()).c_str(), GENERIC_WRITE,
                                        0, nullptr, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (probe != INVALID_HANDLE_VALUE) {
         ::CloseHandle(probe);
@@ -43,6 +43,12 @@ std::string writableOrHome(const std::string& folder, const std::string& homeFol
     const DWORD error = ::GetLastError();
     const bool denied = error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
     return denied ? homeFolder : folder;
+}
+
+// The zip is unpacked where its user works, beside the game or not.
+std::string unnamedStageFolder(const std::string& besideTheEditor, bool,
+                               const std::string& homeFolder) {
+    return writableOrHome(besideTheEditor, homeFolder);
 }
 
 std::string homeFolder() {

@@ -31,7 +31,7 @@ std::optional<ReadableFile::Opened> ReadableFile::open(const std::string& path, 
     // Opening a link itself, where links are refused, shows it as a reparse point.
     const DWORD flags =
         FILE_ATTRIBUTE_NORMAL | (links == Links::refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-    Handle file(::CreateFileW(toWide(path).c_str(), GENERIC_READ,
+    Handle file(::CreateFileW(widePath(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, flags, nullptr));
     if (!file.valid()) {

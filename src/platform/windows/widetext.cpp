@@ -26,6 +26,24 @@ std::string toUtf8(std::wstring_view wide) {
     return utf8;
 }
 
+std::wstring widePath(std::string_view path) {
+    // MAX_PATH with its closing null, less room for an 8.3 name: what CreateDirectoryW takes.
+    constexpr std::size_t kLongestShortPath = MAX_PATH - 1 - 12;
+    constexpr std::wstring_view kLong = L"\\\\?\\";
+    const std::wstring wide = toWide(path);
+    if (wide.size() <= kLongestShortPath || wide.starts_with(kLong) ||
+        wide.starts_with(L"\\\\.\\")) {
+        return wide;
+    }
+    // Made whole: the current folder and drive put in, "." and ".." resolved, '/' turned to '\'.
+    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return wide;
+    std::wstring whole(size, L'\0');
+    whole.resize(::GetFullPathNameW(wide.c_str(), size, whole.data(), nullptr));
+    if (whole.starts_with(L"\\\\")) return std::wstring(kLong) + L"UNC" + whole.substr(1);
+    return std::wstring(kLong) + whole;
+}
+
 std::string pathFromWindows(std::wstring_view wide) {
     std::string path = toUtf8(wide);
     std::replace(path.begin(), path.end(), '\\', '/');

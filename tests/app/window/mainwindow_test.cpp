@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "../../support/qtprinters.h"
+#include "../../support/scopedenv.h"
 #include "../../support/scripteddialogs.h"
 #include "../../support/windowpictures.h"
 #include "app/apptitle.h"
@@ -37,6 +38,7 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
   protected:
+    ScopedEnv home{"HOME", "/nonexistent/home"};
     ScriptedDialogs dialogs;
     TMEdit window{"/nonexistent/quorl/", dialogs};
 };
@@ -367,7 +369,7 @@ TEST_F(MainWindowCaptions, TheBitmapNoteKeepsToTheFileNamesPlace) {
 TEST_F(MainWindowTest, StartsWithAnEmptyStageOnABlackMapAndTheEmptyPart) {
     const EditorState& s = window.state();
     EXPECT_EQ(s.cells, CellGrid{});
-    EXPECT_EQ(s.stageFolder, "/nonexistent/quorl/");
+    EXPECT_EQ(s.stageFolder, "/nonexistent/home/");  // no game beside the editor
     EXPECT_EQ(s.fileName, "Default.LVX");
     EXPECT_FALSE(s.modified);
     EXPECT_EQ(s.part.code(), 0);
@@ -470,12 +472,15 @@ TEST_F(MainWindowTest, TheWindowsFontsNameTheInstalledJapaneseFace) {
     if (!QFontDatabase::hasFamily(QStringLiteral("IPAPGothic"))) {
         GTEST_SKIP() << "IPA P Gothic is not installed";
     }
+    // What the face is called depends on the locale ("IPA Pゴシック" in Japanese), so the face is
+    // compared with the one its English name finds.
+    const QString installed = QFontInfo(QFont(QStringLiteral("IPAPGothic"))).family();
     for (const QWidget* control :
          {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(window.FileNameLabel),
           static_cast<const QWidget*>(window.BitBtn1)}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(control->font().family(), QStringLiteral("IPAPGothic"));
-        EXPECT_EQ(QFontInfo(control->font()).family(), QStringLiteral("IPAPGothic"));
+        EXPECT_EQ(QFontInfo(control->font()).family(), installed);
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <optional>
@@ -45,6 +47,29 @@ TEST_F(EditWindowTest, AnyButtonPicksAPartAndShowsIt) {
     pick(part::kLegacyMarker);  // a placeholder: nothing changes
     EXPECT_EQ(window.state().part.code(), part::kBomb);
     EXPECT_TRUE(selectedViewShows(part::kBomb));
+}
+
+TEST_F(EditWindowTest, TheSecondClickOfADoubleClickThatClosedABoxPaintsNothing) {
+    pick(part::kStoneWall);
+    window.show();
+    QTest::mouseMove(window.Vmap, QPoint(65, 45));
+    // A box over the map, closed by the first click of a double click on its button.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("box"), QStringLiteral("text"),
+                    QMessageBox::Ok, &window);
+    QTimer::singleShot(0, &box,
+                       [&box] { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); });
+    box.exec();
+    // The second click lands on the map the box has left.
+    QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(65, 45));
+    QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(65, 45));
+    EXPECT_EQ(window.state().cells.at(3, 2), part::kEmpty);
+    EXPECT_FALSE(window.state().modified);
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("[*]")) && !window.isWindowModified());
+
+    // Once the pointer has moved over the map, a click paints.
+    QTest::mouseMove(window.Vmap, QPoint(66, 46));
+    QTest::mouseClick(window.Vmap, Qt::LeftButton, {}, QPoint(66, 46));
+    EXPECT_EQ(window.state().cells.at(3, 2), part::kStoneWall);
 }
 
 TEST_F(EditWindowTest, LeftPressPaintsAtOnceAndADragPaintsClampedCells) {

@@ -7,11 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
 #include "../../support/filebytes.h"
 #include "../../support/qtprinters.h"
+#include "../../support/scopedenv.h"
 #include "../../support/scripteddialogs.h"
 #include "../../support/stagebytes.h"
 #include "../../support/titlebarclose.h"
@@ -42,10 +45,13 @@ std::string repeated(const std::string& piece, int times) {
     return out;
 }
 
+// The editor runs from the scratch folder, which is its user's home too: with no game anywhere,
+// the stage dialogs start at home.
 class StageFileWindowTest : public ::testing::Test {
   protected:
     QTemporaryDir dir;
     std::string folder = dir.path().toStdString() + "/";
+    ScopedEnv home{"HOME", folder.c_str()};
     ScriptedDialogs dialogs;
     TMEdit window{folder, dialogs};
 
@@ -133,8 +139,11 @@ TEST_F(StageFileWindowTest, FailedLoadLeavesEverythingAsItWas) {
 TEST(StageFolderHistory, TheDialogsStartWhereTheAuthorLastWorkedUnlessAGameFolderIsInUse) {
     QTemporaryDir dir;
     const std::string root = dir.path().toStdString() + "/";
-    for (const char* sub : {"program", "game", "last", "older", "new"}) QDir(dir.path()).mkdir(sub);
+    for (const char* sub : {"program", "game", "last", "older", "new", "home"}) {
+        QDir(dir.path()).mkdir(sub);
+    }
     const std::string program = root + "program/", last = root + "last/", older = root + "older/";
+    const ScopedEnv home("HOME", (root + "home").c_str());
     struct Row {
         const char* name;
         std::string gameFolder;
@@ -142,7 +151,7 @@ TEST(StageFolderHistory, TheDialogsStartWhereTheAuthorLastWorkedUnlessAGameFolde
         std::string startsIn;
     };
     const Row rows[] = {
-        {"none remembered: beside the editor", "", {}, program},
+        {"none remembered, no game beside the editor: home", "", {}, root + "home/"},
         {"the last folder used", "", {last, older}, last},
         {"one that has gone is passed over", "", {root + "gone/", older}, older},
         {"a game folder in use comes first", root + "game/", {last}, root + "game/"},
@@ -228,7 +237,8 @@ TEST_F(StageFileWindowTest, AnErrorAboutAFileNamesItUnderTheErrorText) {
              QTest::mouseClick(window.Save, Qt::LeftButton);
          },
          QString::fromUtf8(
-             "作者の名前に、保存できない文字があります。名前を直してから保存してください。"),
+             "作者の名前の「\U0001F600」(U+1F600) は面のファイルに保存できない文字です。"
+             "名前を直してから保存してください。"),
          {}},
     };
     for (const Row& row : rows) {
@@ -605,9 +615,16 @@ TEST_F(StageFileWindowTest, ASaveDiscardsInputPendingForTheWindow) {
     EXPECT_EQ(window.state().part.code(), part::kEmpty);
 }
 
+// The stages start beside the editor where the game is beside it too, unless that folder's name is
+// not text.
 TEST(FirstStageFolder, IsTheWorkingFolderWhenTheProgramFoldersNameIsNotText) {
+    QTemporaryDir dir;
+    const std::string program = dir.path().toStdString() + "/\xFF\xFE/";
+    ASSERT_TRUE(std::filesystem::create_directory(program));
+    std::ofstream(program + "QUORL.EXE") << "#!/bin/sh\n";
+    std::ofstream(program + "KBGM32.DLL").close();
     ScriptedDialogs dialogs;
-    TMEdit window{"/opt/\xFF\xFE/", dialogs};
+    TMEdit window{program, dialogs};
     dialogs.files = {std::nullopt};
     window.LoadClick();
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);

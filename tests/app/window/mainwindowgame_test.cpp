@@ -186,7 +186,7 @@ TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardErro
         const TMEdit window(program.path() + "/", dialogs);
         const std::string written = ::testing::internal::GetCapturedStderr();
         const std::string why =
-            row.why == "missing" ? gameMissingText(program.path() + "/") : row.why;
+            row.why == "missing" ? gameMissingText(program.path() + "/", false) : row.why;
         QStringList expected = hints;
         if (!why.empty()) {
             for (QString& hint : expected) hint += '\n' + QString::fromStdString(why);
@@ -194,6 +194,45 @@ TEST(GameWindowHints, AGameThatCannotStartSaysWhyInTheHintsAndOnceOnStandardErro
         EXPECT_EQ(playHints(window), expected);
         EXPECT_EQ(written, why.empty() ? "" : why + "\n");
         EXPECT_EQ(window.BitBtn2->isEnabled(), row.game && row.why.empty());
+    }
+}
+
+// An editor in a folder that is not the user's (a package's) sends its user to the Wine prefix and
+// --game-folder, never into its own folder; a folder the user named is offered all the same.
+TEST(GameWindowHints, AnInstalledEditorNeverOffersItsOwnFolderForTheGame) {
+    ScratchFolder scratch("mainwindowgame_installed");
+    // Root owns the system's folders, so folders given away stand in for them when root runs this.
+    std::string program = "/usr/bin/", named = "/usr/share/";
+    if (::geteuid() == 0) {
+        program = scratch.path() + "/bin/";
+        named = scratch.path() + "/shared/";
+        for (const std::string& folder : {program, named}) {
+            std::filesystem::create_directory(folder);
+            ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        }
+    }
+    const ScopedEnv prefix("WINEPREFIX", (scratch.path() + "/wine").c_str());
+    const std::string missing = "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。";
+    const std::string setting =
+        "置いたフォルダを quorl-editor --game-folder DIR で指定してください。";
+    struct Row {
+        const char* name;
+        std::string named;
+        std::string said;
+    };
+    const Row rows[] = {
+        {"none named", "",
+         missing + "ゲームのインストーラーで Wine の " + scratch.path() + "/wine に入れるか、" +
+             setting},
+        {"a folder named that is not the user's", named, missing + named + " に置くか、" + setting},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedDialogs dialogs;
+        ::testing::internal::CaptureStderr();
+        const TMEdit window(program, row.named, dialogs);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), row.said + "\n");
+        EXPECT_TRUE(window.test->toolTip().endsWith(QString::fromStdString('\n' + row.said)));
     }
 }
 
@@ -222,7 +261,11 @@ TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBesi
     const std::string prefix = root + "prefix";
     const std::string installed = prefix + "/drive_c/Program Files/Quorl/";
     const std::string emptyPrefix = root + "empty-prefix";
-    for (const std::string& folder : {beside, installed}) plantPlayableGame(folder);
+    const std::string sharedPrefix = root + "shared-prefix";
+    for (const std::string& folder : {beside, installed, sharedPrefix + "/drive_c/Quorl/"}) {
+        plantPlayableGame(folder);
+    }
+    ::chmod(sharedPrefix.c_str(), 0777);  // what another user may change is not the user's game
     for (const std::string& folder : {bare, named}) std::filesystem::create_directory(folder);
     const std::string found = "ゲームを Wine の中で見つけました：" + installed;
     struct Row {
@@ -245,9 +288,11 @@ TEST(GameWindowFolders, AGameInstalledUnderWineIsFoundOnceWhereNoneIsNamedOrBesi
          false, false},
         {"a game beside the editor: none looked for", "", beside, prefix, beside, false, ""},
         {"a folder named, though empty: none looked for", named, bare, prefix, "", false,
-         gameMissingText(named)},
+         gameMissingText(named, true)},
         {"nothing installed: still missing", "", bare, emptyPrefix, "", false,
-         gameMissingText(bare)},
+         gameMissingText(bare, false)},
+        {"a prefix others may write: not looked in", "", bare, sharedPrefix, "", false,
+         gameMissingText(bare, false)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -334,6 +379,7 @@ TEST(GameWindowFolders, TheUsersGameFolderPlaysTheProgramFoldersPart) {
         {"no game in the user's folder: the program's", bare, program, program, program},
         {"no game anywhere: the user's folder still starts the stages", bare, shut, "", bare},
         {"none named, a game beside the program", "", program, program, program},
+        {"none named, no game beside a program folder the user may write", "", bare, "", home},
         {"none named, a program folder the user may not write", "", shut, "", home, true},
     };
     for (const Row& row : rows) {

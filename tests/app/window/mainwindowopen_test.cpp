@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -15,13 +16,16 @@
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "../../support/qtprinters.h"
 #include "../../support/scopedenv.h"
@@ -73,15 +77,18 @@ struct ProgramRun {
 };
 
 // The real program, started as a user starts it, with the test's runtime and settings folders.
-ProgramRun startEditor(const QStringList& arguments, const std::map<QString, QString>& environment,
-                       const QString& workingFolder = {}) {
-    QProcess process;
+void launchEditor(QProcess& process, const QStringList& arguments,
+                  const std::map<QString, QString>& environment,
+                  const QString& workingFolder = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : environment) env.insert(name, value);
     process.setProcessEnvironment(env);
     if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(QUORL_EDITOR), arguments);
-    // The event loop runs meanwhile: this process is the running editor the start talks to.
+}
+
+// How a launched start ended, once it has; the event loop runs meanwhile.
+ProgramRun endOf(QProcess& process) {
     const bool ended =
         QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000);
     if (!ended) {
@@ -92,6 +99,14 @@ ProgramRun startEditor(const QStringList& arguments, const std::map<QString, QSt
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The event loop runs meanwhile: this process may be the running editor the start talks to.
+ProgramRun startEditor(const QStringList& arguments, const std::map<QString, QString>& environment,
+                       const QString& workingFolder = {}) {
+    QProcess process;
+    launchEditor(process, arguments, environment, workingFolder);
+    return endOf(process);
 }
 
 class OpenFromOutsideTest : public ::testing::Test {
@@ -121,29 +136,41 @@ class OpenFromOutsideTest : public ::testing::Test {
 };
 
 // The test process plays the running editor: it holds the lock in a runtime folder of its own and
-// listens beside it, as main() does.
+// listens beside it, as main() does. The folder is where Qt makes one when a start is given none,
+// in a temporary folder of the test's own, so that a start given none finds it too.
 class HandoverTest : public OpenFromOutsideTest {
   protected:
     HandoverTest() {
-        std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        lock = SingleInstanceLock::tryAcquire(runtime);
         EXPECT_TRUE(lock.lock.has_value());
-        EXPECT_EQ(server.listen(handoverSocketPath(runtime.path())), QString());
+        EXPECT_EQ(server.listen(handoverSocketPath(runtime)), QString());
     }
 
-    ProgramRun secondStart(const QStringList& arguments, const QString& workingFolder = {}) {
-        return startEditor(
-            arguments,
-            {{QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.path())}},
-            workingFolder);
+    std::map<QString, QString> secondStartEnvironment(const QString& runtimeFolder = {}) const {
+        return {{QStringLiteral("XDG_RUNTIME_DIR"),
+                 runtimeFolder.isEmpty() ? QString::fromStdString(runtime) : runtimeFolder},
+                {QStringLiteral("TMPDIR"), QString::fromStdString(temporary.path())}};
+    }
+    ProgramRun secondStart(const QStringList& arguments, const QString& workingFolder = {},
+                           const QString& runtimeFolder = {}) {
+        return startEditor(arguments, secondStartEnvironment(runtimeFolder), workingFolder);
     }
 
-    ScratchFolder runtime{"mainwindowopen_runtime"};
-    InstanceLockAttempt lock = SingleInstanceLock::tryAcquire(runtime.path());
-    HandoverServer server{
-        [this](const HandoverRequest& request) { return window.takeHandover(request); },
-        [this](const HandoverRequest& request, bool confirmed) {
-            window.settleHandover(request, confirmed);
-        }};
+    ScratchFolder temporary{"mainwindowopen_temporary"};
+    const std::string runtime = temporary.path() + "/runtime-" + ::getpwuid(::geteuid())->pw_name;
+    InstanceLockAttempt lock;
+    std::function<void()> afterEachAnswer;  // run once the answer has gone
+    HandoverServer server{[this](const HandoverRequest& request) {
+                              if (afterEachAnswer) QTimer::singleShot(0, afterEachAnswer);
+                              return window.takeHandover(request);
+                          },
+                          [this](const HandoverRequest& request, bool confirmed) {
+                              if (confirmed) confirmedFiles.push_back(request.file.value_or(""));
+                              return window.settleHandover(request, confirmed);
+                          }};
+    std::vector<std::string> confirmedFiles;  // whose second starts confirmed, in turn
 };
 
 TEST_F(HandoverTest, ASecondStartWithAFileHasTheRunningEditorOpenItAndEnds) {
@@ -170,10 +197,22 @@ TEST_F(HandoverTest, ASecondStartWithAFileHasTheRunningEditorOpenItAndEnds) {
     EXPECT_TRUE(dialogs.questions.empty());
 }
 
+// A relative runtime folder names another folder from each working folder, so a start that took it
+// would find no editor there and start a second one: it is ignored, as though none was given.
+TEST_F(HandoverTest, ARelativeRuntimeFolderIsIgnoredAndTheStartHandsOver) {
+    const std::string elsewhere = temporary.path() + "/elsewhere";
+    std::filesystem::create_directories(elsewhere + "/run");
+    std::filesystem::permissions(elsewhere + "/run", std::filesystem::perms::owner_all);
+    const ProgramRun run =
+        secondStart({stagePath("a.LVX")}, QString::fromStdString(elsewhere), QStringLiteral("run"));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(waitForFile("a.LVX"));
+}
+
 // Only this user may connect; and a listener started again where a socket is left, as after an
 // editor that ended, takes its place and is heard.
 TEST_F(HandoverTest, TheSocketIsTheUsersAloneAndReplacesOneLeftThere) {
-    const std::string socket = handoverSocketPath(runtime.path());
+    const std::string socket = handoverSocketPath(runtime);
     struct Row {
         const char* name;
         bool listenAgain;
@@ -289,13 +328,53 @@ TEST_F(HandoverTest, WhileTheCloseAsksAFileIsRefusedWhateverTheAnswer) {
     }
 }
 
+// A file taken just before the user closes the window, and confirmed while the close asks: it
+// would go with the window, so it is refused after all, and the second start is told so.
+TEST_F(HandoverTest, AFileConfirmedWhileTheCloseAsksIsRefusedAfterAll) {
+    struct Row {
+        const char* name;
+        bool answer;
+    };
+    for (const Row& row : {Row{"the user stays", false}, Row{"the editor closes", true}}) {
+        SCOPED_TRACE(row.name);
+        QLocalSocket second;
+        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
+        ASSERT_TRUE(second.waitForConnected(5000));
+        const std::string path = stagePath("b.LVX").toStdString();
+        second.write(QByteArray::fromStdString(encodeRequest({path, handoverClock() + 10000})));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return second.canReadLine(); }, 5000));
+        EXPECT_EQ(second.readAll().toStdString(), encodeReply({}));
+        std::string lastWord;
+        dialogs.questions.clear();
+        dialogs.whileAsking = [&] {
+            second.write(QByteArray::fromStdString(encodeConfirmation()));
+            second.flush();
+            if (QTest::qWaitFor([&] { return second.canReadLine(); }, 5000)) {
+                lastWord = second.readAll().toStdString();
+            }
+        };
+        dialogs.answers = {row.answer};
+        window.state().modified = true;
+        window.show();
+        EXPECT_EQ(window.close(), row.answer);
+        EXPECT_EQ(lastWord,
+                  encodeReply({HandoverReply::Answer::Refused,
+                               "the running editor is closing; " + path + " was not opened"}));
+        settle();
+        EXPECT_EQ(window.state().fileName, "Default.LVX");
+        EXPECT_EQ(dialogs.questions, std::vector<QString>{kDiscardQuestion});
+    }
+}
+
 // The running editor stuck past the second start's patience: the second start says the file was
-// not opened, so the editor must not open it once it reads the request.
+// not opened, so the editor must not open it once it reads the request, nor come to the front.
 TEST_F(HandoverTest, AFileTheSecondStartGaveUpOnIsNotOpenedLater) {
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.path()));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime));
     second.setProcessEnvironment(env);
+    window.show();
+    window.showMinimized();
     second.start(QStringLiteral(QUORL_EDITOR), {stagePath("b.LVX")});
     ASSERT_TRUE(second.waitForFinished(10000));  // no event loop meanwhile: the editor is stuck
     EXPECT_EQ(second.exitCode(), 1);
@@ -304,6 +383,7 @@ TEST_F(HandoverTest, AFileTheSecondStartGaveUpOnIsNotOpenedLater) {
                   " was not opened\n");
     QTest::qWait(300);
     EXPECT_EQ(window.state().fileName, "Default.LVX");
+    EXPECT_TRUE(window.isMinimized());  // nor does the window come to the front for it
 }
 
 // A file whose open keeps the window busy past the second start's patience (a question, a slow
@@ -332,7 +412,7 @@ TEST_F(HandoverTest, TheEditorEndsEachConversationOnceItIsOver) {
                            Row{"a file, confirmed", stagePath("b.LVX").toStdString()}}) {
         SCOPED_TRACE(row.name);
         QLocalSocket second;
-        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
         ASSERT_TRUE(second.waitForConnected(5000));
         second.write(QByteArray::fromStdString(encodeRequest({row.file, handoverClock() + 10000})));
         ASSERT_TRUE(QTest::qWaitFor([&] { return second.canReadLine(); }, 5000));
@@ -348,7 +428,7 @@ TEST_F(HandoverTest, TheEditorEndsEachConversationOnceItIsOver) {
 // while it keeps root's access to files) is turned away unheard.
 TEST_F(HandoverTest, AnotherUsersConnectionIsTurnedAwayUnheard) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as another user";
-    const std::string socket = handoverSocketPath(runtime.path());
+    const std::string socket = handoverSocketPath(runtime);
     struct Row {
         const char* name;
         uid_t as;
@@ -388,14 +468,19 @@ TEST_F(HandoverTest, AnotherUsersConnectionIsTurnedAwayUnheard) {
 TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
     struct Row {
         const char* name;
-        bool confirms;
+        std::string confirmation;  // what the second start sends after the answer
         std::string fileName;
     };
-    for (const Row& row :
-         {Row{"gone without a word", false, "Default.LVX"}, Row{"confirmed", true, "b.LVX"}}) {
+    const Row rows[] = {
+        {"gone without a word", "", "Default.LVX"},
+        {"a garbled confirmation", "openinG\n", "Default.LVX"},
+        {"more after the confirmation", encodeConfirmation() + "x", "Default.LVX"},
+        {"confirmed", encodeConfirmation(), "b.LVX"},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QLocalSocket second;
-        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+        second.connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
         ASSERT_TRUE(second.waitForConnected(5000));
         const HandoverRequest request{stagePath("b.LVX").toStdString(), handoverClock() + 10000};
         second.write(QByteArray::fromStdString(encodeRequest(request)));
@@ -409,10 +494,10 @@ TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
         EXPECT_EQ(reply, encodeReply({}));
         settle();
         EXPECT_EQ(window.state().fileName, "Default.LVX");  // not before the confirmation
-        if (row.confirms) second.write(QByteArray::fromStdString(encodeConfirmation()));
+        second.write(QByteArray::fromStdString(row.confirmation));
         second.flush();
         second.disconnectFromServer();
-        if (row.confirms) {
+        if (row.fileName != "Default.LVX") {
             ASSERT_TRUE(waitForFile(row.fileName));
         }
         settle();
@@ -420,15 +505,52 @@ TEST_F(HandoverTest, AFileIsOpenedOnlyOnceTheSecondStartConfirmsTheAnswer) {
     }
 }
 
+// The editor stalls for longer than the second start waits, just after its answer: the second
+// start has sent its confirmation and ends saying the file opens, and so it does.
+TEST_F(HandoverTest, AnEditorThatStallsAfterItsAnswerStillOpensTheFile) {
+    afterEachAnswer = [] {
+        QThread::msleep(static_cast<unsigned long>(kHandoverPatience.count()));
+    };
+    for (const std::string name : {"a.LVX", "b.LVX"}) {
+        SCOPED_TRACE(name);
+        const ProgramRun run = secondStart({stagePath(name)});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(waitForFile(name));
+    }
+}
+
+// The editor stalls between its answer and reading the confirmation, and the confirmation comes
+// in that time, so that the editor's wait for it runs out before it is seen: the second start has
+// told the user the file opens, so it is read all the same, and the file opens.
+TEST_F(HandoverTest, AConfirmationThatCameAsTheWaitRanOutStillOpensTheFile) {
+    QLocalSocket second;
+    second.connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
+    ASSERT_TRUE(second.waitForConnected(5000));
+    const HandoverRequest request{stagePath("b.LVX").toStdString(), handoverClock() + 10000};
+    second.write(QByteArray::fromStdString(encodeRequest(request)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.canReadLine(); }, 5000));
+    EXPECT_EQ(second.readAll().toStdString(), encodeReply({}));
+    // Due before the editor's wait runs out, and so handled just before it once both are due.
+    QTimer::singleShot(kHandoverPatience * 3 / 4, Qt::PreciseTimer, &second, [&] {
+        second.write(QByteArray::fromStdString(encodeConfirmation()));
+        second.flush();
+    });
+    QThread::msleep(static_cast<unsigned long>((kHandoverPatience * 5 / 4).count()));
+    ASSERT_TRUE(waitForFile("b.LVX"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.canReadLine(); }, 5000));
+    EXPECT_EQ(second.readAll().toStdString(), encodeReply({}));  // it opens
+}
+
 // Connections of the same user that flood the editor: no more than a few are heard at once, the
-// rest turned away; one that sends part of a request and stops is dropped once its second start
-// would have given up; a hand-over after them goes through.
+// rest told that the editor is busy; one that sends part of a request and stops is dropped well
+// before its second start would give up; a hand-over after them goes through.
 TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn) {
     const auto flood = [&](const std::string& request) {
         std::vector<std::unique_ptr<QLocalSocket>> sockets;
         for (int i = 0; i < 3 * HandoverServer::kMostConnections; ++i) {
             auto socket = std::make_unique<QLocalSocket>();
-            socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+            socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
             EXPECT_TRUE(socket->waitForConnected(5000));
             socket->write(request.data(), qint64(request.size()));
             socket->flush();
@@ -454,13 +576,16 @@ TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn
         flood(encodeRequest({stagePath("a.LVX").toStdString(), handoverClock() + 60000}));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return count(heard, [](QLocalSocket& s) {
-                       return s.bytesAvailable() > 0 || s.state() != QLocalSocket::ConnectedState;
-                   }) == long(heard.size());
+            return count(heard, [](QLocalSocket& s) { return s.canReadLine(); }) ==
+                   long(heard.size());
         },
         5000));
-    EXPECT_EQ(count(heard, [](QLocalSocket& s) { return s.bytesAvailable() > 0; }),
-              HandoverServer::kMostConnections);
+    const auto answered = [&](const HandoverReply& reply) {
+        const QByteArray line = QByteArray::fromStdString(encodeReply(reply));
+        return count(heard, [&](QLocalSocket& s) { return s.peek(64) == line; });
+    };
+    EXPECT_EQ(answered({}), HandoverServer::kMostConnections);
+    EXPECT_EQ(answered({HandoverReply::Answer::Busy, {}}), 2 * HandoverServer::kMostConnections);
     // Held for the confirmation only until their second starts would have given up.
     ASSERT_TRUE(allDropped(heard));
 
@@ -472,6 +597,61 @@ TEST_F(HandoverTest, AFloodIsCappedStalledRequestsAreDroppedAndTheHandOverGoesOn
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(waitForFile("b.LVX"));
+}
+
+// A file manager starts one editor for each file selected: a burst of second starts, more than
+// the editor hears at once. Each is served in turn, or says truly why not; none goes unanswered.
+TEST_F(HandoverTest, ABurstOfSecondStartsIsServedAndEachSaysWhatBecameOfItsFile) {
+    constexpr int kStarts = 40;
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < kStarts; ++i) {
+        const std::string name = "burst" + std::to_string(i) + ".LVX";
+        writeStage(stageFolder + name, std::uint8_t(i));
+        starts.push_back(std::make_unique<QProcess>());
+        launchEditor(*starts.back(), {stagePath(name)}, secondStartEnvironment());
+    }
+    std::vector<std::string> told;  // the files whose second starts said they open
+    for (int i = 0; i < kStarts; ++i) {
+        const std::string path = stageFolder + "burst" + std::to_string(i) + ".LVX";
+        SCOPED_TRACE(path);
+        const ProgramRun run = endOf(*starts[std::size_t(i)]);
+        if (run.status == 0) {
+            EXPECT_EQ(run.err, "");
+            told.push_back(path);
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err.toStdString(),
+                      "quorl-editor: the running editor is busy with other "
+                      "starts; " +
+                          path + " was not opened\n");
+        }
+    }
+    ASSERT_FALSE(told.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmedFiles.size() == told.size(); }, 5000));
+    EXPECT_EQ(std::set(confirmedFiles.begin(), confirmedFiles.end()),
+              std::set(told.begin(), told.end()));
+    // Each opens in turn; the last confirmed is the one the window shows in the end.
+    const std::string last = confirmedFiles.back().substr(stageFolder.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.state().fileName == last; }, 10000));
+}
+
+// Connections of the same user that send nothing hold places among the few heard at once only
+// briefly, as no second start does: second starts after them are served.
+TEST_F(HandoverTest, IdleConnectionsDoNotKeepSecondStartsOut) {
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
+        ASSERT_TRUE(idle.back()->waitForConnected(5000));
+    }
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const std::string name = i % 2 == 0 ? "a.LVX" : "b.LVX";
+        const ProgramRun run = secondStart({stagePath(name)});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(waitForFile(name));
+    }
 }
 
 // The system's descriptors run out while second starts connect: the listener closes, and listens
@@ -489,7 +669,7 @@ TEST_F(HandoverTest, AListenerClosedByTheSystemListensAgain) {
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &scarce), 0);
     for (int i = 0; i < 12; ++i) {
         auto socket = std::make_unique<QLocalSocket>();
-        socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime.path())));
+        socket->connectToServer(QString::fromStdString(handoverSocketPath(runtime)));
         socket->waitForConnected(200);
         QCoreApplication::processEvents();
         flood.push_back(std::move(socket));
@@ -646,11 +826,14 @@ TEST(GameFolderSetting, IsRememberedAcrossStartsUntilForgotten) {
     const std::string config = scratch.path() + "/config";
     const std::string game = scratch.path() + "/game/";
     const std::string program = scratch.path() + "/bin/";
-    std::filesystem::create_directories(game);
-    std::filesystem::create_directories(program);
+    const std::string home = scratch.path() + "/home/";
+    for (const std::string& folder : {game, program, home}) {
+        std::filesystem::create_directories(folder);
+    }
     std::ofstream(game + "QUORL.EXE") << "#!/bin/sh\n";
     std::ofstream(game + "KBGM32.DLL");
     const ScopedEnv configHome("XDG_CONFIG_HOME", config.c_str());
+    const ScopedEnv homeEnv("HOME", home.c_str());
     const std::map<QString, QString> environment = {
         {QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(config)}};
     const auto nextStart = [&] {
@@ -658,7 +841,7 @@ TEST(GameFolderSetting, IsRememberedAcrossStartsUntilForgotten) {
         TMEdit window(program, rememberedGameFolder(), dialogs);
         return std::pair{window.state().stageFolder, window.BitBtn2->isEnabled()};
     };
-    ASSERT_EQ(nextStart(), std::pair(program, false));
+    ASSERT_EQ(nextStart(), std::pair(home, false));
 
     ProgramRun run = startEditor(
         {"--game-folder", QString::fromStdString(scratch.path() + "/game")}, environment);
@@ -672,10 +855,27 @@ TEST(GameFolderSetting, IsRememberedAcrossStartsUntilForgotten) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(nextStart(), std::pair(game, true));
 
+    // A relative folder would name another from each folder the editor starts in.
+    run =
+        startEditor({"--game-folder", "game"}, environment, QString::fromStdString(scratch.path()));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "quorl-editor: game: not an absolute path; give the game folder's whole "
+              "path; nothing remembered\n");
+    EXPECT_EQ(nextStart(), std::pair(game, true));
+    EXPECT_FALSE(rememberGameFolder("game/"));
+    EXPECT_EQ(nextStart(), std::pair(game, true));
+    {
+        QSettings settings(QString::fromStdString(config + "/quorl-editor/quorl-editor.conf"),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("game/folder"), QStringLiteral("game/"));
+    }
+    EXPECT_EQ(rememberedGameFolder(), "");
+
     run = startEditor({"--game-folder", ""}, environment);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Game folder forgotten.\n");
-    EXPECT_EQ(nextStart(), std::pair(program, false));
+    EXPECT_EQ(nextStart(), std::pair(home, false));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -62,8 +63,14 @@ class RecoveryTest : public ::testing::Test {
     static void paint(TMEdit& window, int column, int row, int code) {
         QTest::mouseClick(window.Chip, Qt::LeftButton, {},
                           QPoint((code % 10) * 30 + 15, (code / 10) * 30 + 15));
-        QTest::mousePress(window.Vmap, Qt::LeftButton, {}, QPoint(column * 20 + 5, row * 20 + 5));
-        QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, QPoint(column * 20 + 5, row * 20 + 5));
+        // As a user's pointer comes to the cell: after the start's question, the map takes a
+        // press only once the pointer has moved over it.
+        const QPoint cell(column * 20 + 5, row * 20 + 5);
+        QMouseEvent move(QEvent::MouseMove, cell, window.Vmap->mapToGlobal(cell), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window.Vmap, &move);
+        QTest::mousePress(window.Vmap, Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(window.Vmap, Qt::LeftButton, {}, cell);
     }
 
     // Runs the idle pass and then waits for the copy, as long as a slow machine may take.

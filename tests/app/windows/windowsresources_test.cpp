@@ -14,16 +14,18 @@
 namespace quorl {
 namespace {
 
-// The editor's executable, built beside the tests: bin/ next to tests/.
-std::wstring editorPath() {
+// A program built beside the tests: bin/ next to tests/.
+std::wstring programPath(const wchar_t* name = L"quorl-editor.exe") {
     std::vector<wchar_t> own(32768);
     const DWORD length = GetModuleFileNameW(nullptr, own.data(), static_cast<DWORD>(own.size()));
     const std::filesystem::path tests = std::filesystem::path(std::wstring(own.data(), length));
-    return (tests.parent_path().parent_path() / L"bin" / L"quorl-editor.exe").wstring();
+    return (tests.parent_path().parent_path() / L"bin" / name).wstring();
 }
 
 struct Module {
-    HMODULE handle = LoadLibraryExW(editorPath().c_str(), nullptr,
+    explicit Module(const wchar_t* name = L"quorl-editor.exe") : path(programPath(name)) {}
+    std::wstring path;
+    HMODULE handle = LoadLibraryExW(path.c_str(), nullptr,
                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ~Module() {
         if (handle != nullptr) FreeLibrary(handle);
@@ -45,7 +47,7 @@ TEST(WindowsResources, TheEditorCarriesItsIconManifestAndVersion) {
     const std::string manifest = resourceText(editor.handle, RT_MANIFEST, MAKEINTRESOURCEW(1));
     EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos) << manifest;
 
-    const std::wstring path = editorPath();
+    const std::wstring& path = editor.path;
     std::vector<char> info(GetFileVersionInfoSizeW(path.c_str(), nullptr));
     ASSERT_FALSE(info.empty());
     ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
@@ -60,6 +62,20 @@ TEST(WindowsResources, TheEditorCarriesItsIconManifestAndVersion) {
     };
     EXPECT_EQ(value(L"FileVersion"), QStringLiteral(QUORL_VERSION));
     EXPECT_EQ(value(L"OriginalFilename"), QStringLiteral("quorl-editor.exe"));
+}
+
+// Both programs take paths past 259 characters where Windows allows them.
+TEST(WindowsResources, EachProgramDeclaresItselfAwareOfLongPaths) {
+    for (const wchar_t* name : {L"quorl-editor.exe", L"quorl-stage.exe"}) {
+        SCOPED_TRACE(QString::fromWCharArray(name).toStdString());
+        const Module program(name);
+        ASSERT_NE(program.handle, nullptr) << "cannot open the executable";
+        const std::string manifest = resourceText(program.handle, RT_MANIFEST, MAKEINTRESOURCEW(1));
+        EXPECT_NE(manifest.find("<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                                "WindowsSettings\">true</longPathAware>"),
+                  std::string::npos)
+            << manifest;
+    }
 }
 
 // A static Qt has no translations folder: the editor's resources hold Qt's Japanese texts, and

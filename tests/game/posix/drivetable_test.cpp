@@ -18,7 +18,9 @@ TEST(WinePrefix, IsWineprefixOrTheHomeFoldersWine) {
         const ScopedEnv prefix("WINEPREFIX", "/srv/prefix");
         EXPECT_EQ(winePrefix(), "/srv/prefix");
     }
-    for (const char* unset : {static_cast<const char*>(nullptr), ""}) {
+    // Wine refuses a relative prefix too.
+    for (const char* unset : {static_cast<const char*>(nullptr), "", ".wine", "srv/prefix"}) {
+        SCOPED_TRACE(unset ? unset : "unset");
         const ScopedEnv prefix("WINEPREFIX", unset);
         EXPECT_EQ(winePrefix(), "/home/someone/.wine");
     }

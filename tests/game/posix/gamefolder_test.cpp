@@ -1,6 +1,7 @@
 #include "game/gamefolder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,43 @@ TEST(LocateGame, TheNamedFolderComesFirstAndTheProgramFolderStandsInForIt) {
             EXPECT_EQ(game.game->playable(), row.playable);
         }
         EXPECT_EQ(game.named, row.isNamed);
+    }
+}
+
+// An editor installed in a folder of the system's sends its user to the Wine prefix it searches and
+// to --game-folder, never into its own folder; one in a folder of the user's (a build, an unpacked
+// archive) offers that folder too, as does a folder the user named.
+TEST(MissingGameHint, OffersTheFolderOnlyWhereTheUserKeepsFiles) {
+    ScratchFolder scratch("gamefolder_hint");
+    const std::string own = scratch.path() + "/own/";
+    std::filesystem::create_directory(own);
+    // Root owns the system's folders, so a folder given away stands in for one when root runs this.
+    std::string system = "/usr/bin/";
+    if (::geteuid() == 0) {
+        system = scratch.path() + "/system/";
+        std::filesystem::create_directory(system);
+        ASSERT_EQ(::chown(system.c_str(), 65534, 65534), 0);
+    }
+    const ScopedEnv prefix("WINEPREFIX", "/home/u/wine");
+    const std::string missing = "ゲーム (QUORL.EXE と KBGM32.DLL) が見つかりません。";
+    const std::string setting =
+        "置いたフォルダを quorl-editor --game-folder DIR で指定してください。";
+    struct Row {
+        const char* name;
+        std::string folder;
+        bool named;
+        std::string hint;
+    };
+    const Row rows[] = {
+        {"a folder of the user's", own, false, missing + own + " に置くか、" + setting},
+        {"a folder of the system's", system, false,
+         missing + "ゲームのインストーラーで Wine の /home/u/wine に入れるか、" + setting},
+        {"a folder of the system's that the user named", system, true,
+         missing + system + " に置くか、" + setting},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(gameMissingText(row.folder, row.named), row.hint);
     }
 }
 

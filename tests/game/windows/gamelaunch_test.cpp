@@ -63,13 +63,16 @@ TEST(WindowsGameLaunch, CreateProcessHandsTheLineOverAsItStandsInTheGamesFolder)
     for (int i = 0; i < 200 && !record.exists(); ++i) QThread::msleep(50);
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 2);
+    ASSERT_GE(lines.size(), 3);
     const QString windowsFolder = QDir::toNativeSeparators(folder);
     const QString windowsStages = QDir::toNativeSeparators(QString::fromStdString(stages));
-    EXPECT_EQ(lines[0], windowsFolder + "QUORL.EXE  \"" + windowsStages + "面.LVX\" \"" +
+    // The game's folder holds a blank: the executable is quoted, so the game's first argument is
+    // the stage.
+    EXPECT_EQ(lines[0], "\"" + windowsFolder + "QUORL.EXE\"  \"" + windowsStages + "面.LVX\" \"" +
                             windowsStages + "面.DID\"");
     EXPECT_EQ(lowered(QDir::fromNativeSeparators(lines[1]).toStdString() + "/"),
               lowered(folder.toStdString()));
+    EXPECT_EQ(lines[2], windowsStages + "面.LVX");
 }
 
 TEST(WindowsGameCheck, TheLibraryIsLookedForWhereTheGameItselfWouldLoadIt) {
@@ -92,7 +95,7 @@ TEST(WindowsGameCheck, TheLibraryIsLookedForWhereTheGameItselfWouldLoadIt) {
 // A Windows user who installed the editor sets the game's folder on the installer's page; the
 // hint names it, and the program by the name it has here.
 TEST(WindowsGameLaunch, TheMissingGameHintNamesTheInstallersPage) {
-    const std::string hint = gameMissingText("C:/Quorl/");
+    const std::string hint = gameMissingText("C:/Quorl/", false);
     EXPECT_NE(hint.find("C:/Quorl/"), std::string::npos) << hint;
     EXPECT_NE(hint.find("インストーラーの「ゲームのフォルダ」のページ"), std::string::npos) << hint;
     EXPECT_NE(hint.find("quorl-editor.exe --game-folder DIR"), std::string::npos) << hint;

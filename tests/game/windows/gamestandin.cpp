@@ -1,6 +1,9 @@
-// A stand-in for the game: writes its command line and its working folder, in UTF-8, a line each,
-// to record.txt beside itself, renamed into place once whole.
+// A stand-in for the game: writes its command line, its working folder and its first argument as
+// Windows splits the line, in UTF-8, a line each, to record.txt beside itself, renamed into place
+// once whole.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <string>
 
@@ -23,7 +26,11 @@ int main() {
     record += L"record.txt";
     wchar_t folder[MAX_PATH];
     ::GetCurrentDirectoryW(MAX_PATH, folder);
-    const std::string text = utf8(::GetCommandLineW()) + "\n" + utf8(folder) + "\n";
+    int count = 0;
+    wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    const std::string text = utf8(::GetCommandLineW()) + "\n" + utf8(folder) + "\n" +
+                             (count > 1 ? utf8(arguments[1]) : std::string()) + "\n";
+    ::LocalFree(arguments);
     const std::wstring part = record + L".part";
     const HANDLE out =
         ::CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../support/childprocess.h"
 #include "../../support/filebytes.h"
 #include "../../support/scratchfolder.h"
 #include "platform/ioerror.h"
@@ -125,6 +126,64 @@ TEST(FileRewrite, AFailureRemovesNoEntryTheWriterDidNotMake) {
         std::filesystem::remove(name);
     }
     if (!notMade.empty()) GTEST_SKIP() << "not made here: " << notMade.front();
+}
+
+// What a rewrite said: "" when it wrote.
+std::string rewriteError(const std::string& path, const Bytes& data) {
+    try {
+        rewriteFile(path, data);
+        return "";
+    } catch (const IoError& error) {
+        return error.what();
+    }
+}
+
+TEST(FileRewrite, InASharedFolderKeepsToTheUsersOwnLinksAndFiles) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of other users need root to make";
+    constexpr uid_t kStranger = 4242;
+    // The user is nobody; the shared folder is root's and sticky, as /tmp is.
+    ScratchFolder scratch("filerewrite_test");
+    const std::string shared = scratch.path() + "/shared";
+    const std::string victims = scratch.path() + "/victims";
+    for (const std::string& folder : {shared, victims}) {
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    }
+    // A link leads to a file of the user's own elsewhere, which the stranger wants overwritten.
+    struct Row {
+        const char* name;
+        std::string entry;  // what the row plants in the shared folder
+        bool linkToVictims;
+        uid_t owner;       // of the entry
+        std::string path;  // what is written, under the shared folder
+        bool written;
+    };
+    const Row rows[] = {
+        {"stranger's link to a folder", "dirlink", true, kStranger, "dirlink/thumb.png", false},
+        {"own link to a folder", "ownlink", true, kNobody, "ownlink/thumb.png", true},
+        {"stranger's file that anyone may write", "theirs.png", false, kStranger, "theirs.png",
+         false},
+        {"own file", "own.png", false, kNobody, "own.png", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string victim = victims + "/thumb.png";
+        const std::string written = row.linkToVictims ? victim : shared + "/" + row.entry;
+        writeAll(written, kOld);
+        ASSERT_EQ(::chmod(written.c_str(), 0666), 0);
+        const uid_t fileOwner = row.linkToVictims ? kNobody : row.owner;
+        ASSERT_EQ(::chown(written.c_str(), fileOwner, fileOwner), 0);
+        if (row.linkToVictims) {
+            std::filesystem::create_symlink(victims, shared + "/" + row.entry);
+            ASSERT_EQ(::lchown((shared + "/" + row.entry).c_str(), row.owner, row.owner), 0);
+        }
+
+        EXPECT_EQ(runAsOrdinaryUser([&] { return rewriteError(shared + "/" + row.path, kNew); }),
+                  row.written ? "" : "ファイルへのアクセスが拒否されました");
+        EXPECT_EQ(readAll(written), row.written ? kNew : kOld);
+        std::filesystem::remove(shared + "/" + row.entry);
+        std::filesystem::remove(victim);
+    }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(ProgramFolder, StagesStartInTheWorkingFolderWhenTheProgramFoldersNameIsNotT
 }
 
 // Root may write anywhere, so the rule is seen as nobody in a child when the test runs as root.
-TEST(ProgramFolder, StagesStartAtHomeWhenTheUserMayNotWriteThere) {
+TEST(ProgramFolder, StagesStartAtHomeWhenTheUserMayNotWriteThereOrTheGameIsElsewhere) {
     ScratchFolder scratch("programfolder_home");
     const std::string open = scratch.path() + "/open/";
     const std::string shut = scratch.path() + "/shut/";
@@ -57,20 +57,27 @@ TEST(ProgramFolder, StagesStartAtHomeWhenTheUserMayNotWriteThere) {
     struct Row {
         const char* name;
         std::string folder;
-        std::string stageFolder;
+        bool gameBeside;
+        std::string stageFolder;         // writableOrHome's
+        std::string unnamedStageFolder;  // with no folder remembered and no game folder in use
     };
     const Row rows[] = {
-        {"writable", open, open},
-        {"not writable", shut, "/home/u/"},
+        {"writable, the game beside", open, true, open, open},
+        {"writable, no game beside", open, false, open, "/home/u/"},
+        {"not writable, the game beside", shut, true, "/home/u/", "/home/u/"},
         // Nothing denied: a folder that is not there says nothing about the user's rights.
-        {"not there", scratch.path() + "/gone/", scratch.path() + "/gone/"},
+        {"not there", scratch.path() + "/gone/", true, scratch.path() + "/gone/",
+         scratch.path() + "/gone/"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const pid_t child = ::fork();
         if (child == 0) {
             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-            ::_exit(writableOrHome(row.folder, "/home/u/") == row.stageFolder ? 0 : 1);
+            const bool writable = writableOrHome(row.folder, "/home/u/") == row.stageFolder;
+            const bool unnamed = unnamedStageFolder(row.folder, row.gameBeside, "/home/u/") ==
+                                 row.unnamedStageFolder;
+            ::_exit(writable && unnamed ? 0 : 1);
         }
         int status = -1;
         ::waitpid(child, &status, 0);

@@ -161,6 +161,32 @@ TEST(InstanceLockFolder, IsTheRuntimeFolderOrElseACreatedDataFolder) {
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
 }
 
+// A relative runtime folder would be another folder from each working folder, and so another
+// lock: it is ignored as though unset, whatever the working folder holds.
+TEST(InstanceLockFolder, ARelativeRuntimeFolderIsIgnored) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    const ScopedEnv temp("TMPDIR", root.c_str());
+    std::string unset;
+    {
+        const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", nullptr);
+        unset = instanceLockFolder();
+    }
+    ASSERT_EQ(unset, root + "/runtime-" + ::getpwuid(::geteuid())->pw_name);
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    for (const char* from : {"one", "two"}) {
+        SCOPED_TRACE(from);
+        const std::string here = root + "/" + from;
+        std::filesystem::create_directories(here + "/run");
+        std::filesystem::permissions(here + "/run", std::filesystem::perms::owner_all);
+        std::filesystem::current_path(here);
+        const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", "run");
+        EXPECT_EQ(instanceLockFolder(), unset);
+    }
+    std::filesystem::current_path(workingFolder);
+}
+
 TEST(RunSingleInstance, RunsTheEditorOrElseTheHandOverBetweenStartupAndExit) {
     struct Row {
         const char* name;

@@ -66,6 +66,10 @@ TEST(WindowsFolders, TheProgramFolderComesFromTheExecutablesOwnPath) {
     EXPECT_EQ(homeFolder(), "C:/Users/面/");
     WideScratch scratch;
     EXPECT_EQ(writableOrHome(scratch.path(), "C:/home/"), scratch.path());
+    // The zip is unpacked where its user works: its folder starts the stages, game or none.
+    for (const bool gameBeside : {true, false}) {
+        EXPECT_EQ(unnamedStageFolder(scratch.path(), gameBeside, "C:/home/"), scratch.path());
+    }
 }
 
 // Whatever the ANSI code page, names reach the system as UTF-16: an ANSI call would turn these

@@ -54,8 +54,10 @@ class WindowsHandover : public ::testing::Test {
         char name[] = "platform_test";
         char* argv[] = {name, nullptr};
         QCoreApplication application(argc, argv);
-        HandoverServer server(
-            handler, [&](const HandoverRequest&, bool confirmed) { mSettled = confirmed; });
+        HandoverServer server(handler, [&](const HandoverRequest&, bool confirmed) {
+            mSettled = confirmed;
+            return HandoverReply{};
+        });
         EXPECT_EQ(server.listen(mSocket), QString());
         std::atomic<bool> done = false;
         HandoverResult result{HandoverOutcome::NoAnswer, {}};
@@ -84,13 +86,14 @@ class WindowsHandover : public ::testing::Test {
 TEST_F(WindowsHandover, ASecondStartOfThisUserIsAnsweredOverThePipe) {
     struct Row {
         const char* name;
-        bool taken;
+        HandoverReply::Answer answer;
         const char* message;
         HandoverOutcome outcome;
     };
     const Row rows[] = {
-        {"taken", true, "", HandoverOutcome::Taken},
-        {"refused with the editor's reason", false, "閉じる前です", HandoverOutcome::Refused},
+        {"taken", HandoverReply::Answer::Taken, "", HandoverOutcome::Taken},
+        {"refused with the editor's reason", HandoverReply::Answer::Refused, "閉じる前です",
+         HandoverOutcome::Refused},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -100,15 +103,71 @@ TEST_F(WindowsHandover, ASecondStartOfThisUserIsAnsweredOverThePipe) {
         const HandoverResult result = handOverAndAnswer(
             [&](const HandoverRequest& given) {
                 seen = given;
-                return HandoverReply{row.taken, row.message};
+                return HandoverReply{row.answer, row.message};
             },
             request);
         EXPECT_EQ(result.outcome, row.outcome);
         EXPECT_EQ(result.message, std::string(row.message));
         EXPECT_EQ(seen.file, request.file);
-        EXPECT_EQ(mSettled, row.taken ? std::optional<bool>(true) : std::nullopt);
+        EXPECT_EQ(mSettled, row.answer == HandoverReply::Answer::Taken ? std::optional<bool>(true)
+                                                                       : std::nullopt);
         mSettled.reset();
     }
+}
+
+// Another program of the user that made an instance of the pipe, and takes every file it is
+// handed; it ends with the test.
+class PipeSquatter {
+  public:
+    explicit PipeSquatter(const std::string& socket)
+        : mName(L"\\\\.\\pipe\\" + QString::fromStdString(socket).toStdWString()) {
+        std::wstring line =
+            L"\"" + QStringLiteral(QUORL_PIPE_SQUATTER).toStdWString() + L"\" \"" + mName + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        if (::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &mProcess)) {
+            ::CloseHandle(mProcess.hThread);
+        }
+    }
+    ~PipeSquatter() {
+        if (mProcess.hProcess == nullptr) return;
+        ::TerminateProcess(mProcess.hProcess, 0);
+        ::WaitForSingleObject(mProcess.hProcess, INFINITE);
+        ::CloseHandle(mProcess.hProcess);
+    }
+    PipeSquatter(const PipeSquatter&) = delete;
+    PipeSquatter& operator=(const PipeSquatter&) = delete;
+
+    // True once its pipe takes connections.
+    bool ready() const {
+        for (int i = 0; i < 200; ++i) {
+            if (::WaitNamedPipeW(mName.c_str(), 50)) return true;
+            ::Sleep(50);
+        }
+        return false;
+    }
+
+  private:
+    std::wstring mName;
+    PROCESS_INFORMATION mProcess{};
+};
+
+TEST_F(WindowsHandover, ThePipeOfAnotherProgramIsNeitherListenedBesideNorHandedAFile) {
+    const PipeSquatter squatter(mSocket);
+    ASSERT_TRUE(squatter.ready());
+    // The editor says it cannot listen, rather than listen beside the other program.
+    HandoverServer server(
+        [](const HandoverRequest&) {
+            return HandoverReply{HandoverReply::Answer::Taken, {}};
+        },
+        [](const HandoverRequest&, bool) { return HandoverReply{}; });
+    EXPECT_NE(server.listen(mSocket), QString());
+    // A second start does not take the other program's word for the editor's.
+    HandoverRequest request;
+    request.file = "C:/st/面.LVX";
+    const HandoverResult result = handOver(mSocket, request, std::chrono::milliseconds(1000));
+    EXPECT_EQ(result.outcome, HandoverOutcome::NoAnswer);
 }
 
 TEST(WindowsPeerUser, OnlyAConnectedPipeOfThisUserCounts) {
