@@ -122,6 +122,8 @@ int handOverToRunningEditor(const std::optional<QString>& file, const std::strin
 
 int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const std::string& socket,
               const std::optional<QString>& file) {
+    // A scale for each screen at which the fixed window fits it, settled before Qt starts.
+    quorl::fitScreenScales(quorl::kMainWindowSize);
     quorl::QuorlApplication app(argc, argv);
     quorl::installFontSubstitutes();
     quorl::QtUserDialogs dialogs;

@@ -48,7 +48,7 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
     // The desktop's modified marker stands in the place of "[*]" while the stage is modified.
     setWindowTitle(applicationTitle() + QStringLiteral("[*]"));
     setWindowIcon(QIcon(builtInPixmap(":/appicon.argb32")));
-    setFixedSize(459, 465);
+    setFixedSize(kMainWindowSize.width, kMainWindowSize.height);
     createControls();
     createGameDialogs();
     Vmap->setImage(&mMap.image());
