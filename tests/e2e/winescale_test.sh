@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build's editor under Wine on a 144-dpi screen (Windows' 150 %), whose own scale
 # rounds to two: where the window at twice its size does not fit the screen it is shown at the
-# largest smaller scale that fits, and where it fits it keeps the whole number.
+# largest smaller scale that fits, and where it fits it keeps the whole number. With no game
+# beside it, it names the folder to put the game in as Windows writes paths.
 #   winescale_test.sh EDITOR_EXE
 set -euo pipefail
 
@@ -52,6 +53,10 @@ window_on_screen() {
     editor_pid=$!
     local window
     window=$(window_titled "$title") || fail "no window on $1: $(cat "$work/wine.log")"
+    for _ in $(seq 100); do
+        [[ -s $work/wine.log ]] && break
+        sleep 0.2
+    done
     read -r x y width height < <(xwininfo -id "$window" | awk '
         /Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
         /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
@@ -64,6 +69,9 @@ cp "$editor_exe" "$app"
 
 # 1366 x 768: twice the window (918 x 930) is taller than the screen; one and a half fits.
 window_on_screen 1366x768
+folder="Z:${work//\//\\}\\"
+grep -qF "$folder に置くか" "$work/wine.log" ||
+    fail "the missing game's folder is not named as $folder: $(cat "$work/wine.log")"
 ((x >= 0 && y >= 0 && x + width <= 1366 && y + height <= 768)) ||
     fail "the window ${width}x${height}+${x}+${y} leaves the 1366 x 768 screen"
 ((width == 689 && height == 698)) || fail "the window is ${width}x${height}, not 1.5 times 459 x 465"
