@@ -30,6 +30,7 @@ TEST(FittingScale, IsTheWholeNumberWhereItFitsElseTheLargestQuarterStepThatDoes)
              Row{"200 % on 1280 x 800", monitor(2, 1280, 760), 1.25},
              Row{"250 % on 3840 x 2160 rounds up", monitor(2.5, 3840, 2080), 3},
              Row{"250 % where three is too tall keeps its own", monitor(2.5, 2560, 1400), 2.5},
+             Row{"150 % never above its own scale", monitor(1.5, 1920, 900), 1.5},
              Row{"175 % never above its own scale", monitor(1.75, 1920, 900), 1.75},
              Row{"exactly the work area's height fits", {1, 800, 465 + 39, 16, 39}, 1},
              Row{"a pixel short does not", {1, 800, 465 + 38, 16, 39}, 0.75},
