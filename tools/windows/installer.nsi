@@ -45,6 +45,7 @@ VIAddVersionKey /LANG=0 LegalCopyright "MIT License"
 !define MUI_UNICON "${APPICON}"
 !define MUI_ABORTWARNING
 !define MUI_CUSTOMFUNCTION_GUIINIT widenNextButton
+!define MUI_CUSTOMFUNCTION_UNGUIINIT un.widenNextButton
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${FILES}\LICENSE"
@@ -52,6 +53,8 @@ VIAddVersionKey /LANG=0 LegalCopyright "MIT License"
 Page custom gameFolderPage gameFolderPageLeave
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+; NSIS's own "アンインストール元:" is cut before the folder's field.
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "$(UninstallFrom)"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -75,6 +78,8 @@ LangString GameNotStored ${LANG_JAPANESE} "ゲームのフォルダを記録で�
 LangString GameNotStored ${LANG_ENGLISH} "The game's folder could not be stored; set it later with quorl-editor.exe --game-folder DIR:"
 ; The program's name in the Start menu and the list of programs: in English on a Windows in another
 ; language, which may have no Japanese face to show it.
+LangString UninstallFrom ${LANG_JAPANESE} "場所:"
+LangString UninstallFrom ${LANG_ENGLISH} "Uninstalling from:"
 LangString AppName ${LANG_JAPANESE} "Quorl 面エディタ"
 LangString AppName ${LANG_ENGLISH} "Quorl Stage Editor"
 LangString EditorRunning ${LANG_JAPANESE} "Quorl 面エディタが動いています。閉じてから OK を押してください。"
@@ -125,9 +130,10 @@ FunctionEnd
     ${Loop}
 !macroend
 
-; The Next button, "インストール(I)" on the page before the install, is narrower than that caption in
-; a Japanese face: it grows to the left by half its width, and Back moves with it.
-Function widenNextButton
+; The Next button, "インストール(I)" on the page before the install and "アンインストール(U)" on the
+; uninstaller's, is narrower than that caption in a Japanese face: it grows to the left by half its
+; width, and Back moves with it.
+!macro WIDEN_NEXT_BUTTON
     System::Call '*(i, i, i, i) p .r9'
     GetDlgItem $0 $HWNDPARENT 1
     System::Call 'user32::GetWindowRect(p r0, p r9)'
@@ -148,6 +154,12 @@ Function widenNextButton
     ; and SWP_NOSIZE
     System::Call 'user32::SetWindowPos(p r0, p 0, i r1, i r2, i 0, i 0, i 0x15)'
     System::Free $9
+!macroend
+Function widenNextButton
+    !insertmacro WIDEN_NEXT_BUTTON
+FunctionEnd
+Function un.widenNextButton
+    !insertmacro WIDEN_NEXT_BUTTON
 FunctionEnd
 
 Function .onInit
