@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "platform/qtpath.h"
+
 namespace quorl {
 namespace {
 
@@ -95,7 +97,7 @@ EditorOptions parseEditorOptions(const QStringList& arguments) {
         options.ignored << noticeOf(
             QT_TRANSLATE_NOOP("quorl::Notice",
                               "開く面のファイルは一つだけです。'%1' を無視しました"),
-            {positional[i]});
+            {shownPath(positional[i])});
     }
     return options;
 }

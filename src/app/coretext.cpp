@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
+#include "platform/qtpath.h"
+
 namespace quorl {
 namespace {
 
 constexpr char kContext[] = "quorl::CoreText";
 
-// Each text as the core says it; "%1" stands for the part that varies (a number, a folder).
+// Each text as the core says it; "%1" stands for the part that varies (a number, a folder), shown
+// as the system writes paths.
 const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("quorl::CoreText", "ファイルの末尾以降を読み込みました"),
     QT_TRANSLATE_NOOP("quorl::CoreText", "ファイルが見つかりません"),
@@ -67,7 +70,7 @@ QString shownText(const std::string& coreText) {
             text.endsWith(after)) {
             const QString part =
                 text.mid(before.size(), text.size() - before.size() - after.size());
-            return QCoreApplication::translate(kContext, source).arg(part);
+            return QCoreApplication::translate(kContext, source).arg(shownPath(part));
         }
     }
     return text;

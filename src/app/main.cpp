@@ -49,7 +49,7 @@ int rememberFolder(const QString& given) {
                 QT_TRANSLATE_NOOP("quorl::Notice",
                                   "%1: 絶対パスではありません。ゲームのフォルダのパスを初めから"
                                   "書いてください。何も記録しませんでした"),
-                {given}));
+                {quorl::shownPath(given)}));
             return 2;
         }
         const QFileInfo info(given);
@@ -57,7 +57,7 @@ int rememberFolder(const QString& given) {
             quorl::tellUser(quorl::noticeOf(
                 QT_TRANSLATE_NOOP("quorl::Notice",
                                   "%1: フォルダではありません。何も記録しませんでした"),
-                {given}));
+                {quorl::shownPath(given)}));
             return 2;
         }
         folder = QDir::cleanPath(info.absoluteFilePath()).toStdString();
@@ -75,7 +75,7 @@ int rememberFolder(const QString& given) {
         return 0;
     }
     quorl::tellUser(quorl::noticeOf(QT_TRANSLATE_NOOP("quorl::Notice", "ゲームのフォルダ: %1"),
-                                    {QString::fromStdString(folder)}),
+                                    {quorl::shownPath(QString::fromStdString(folder))}),
                     quorl::MessageKind::news);
     const auto game = quorl::findGame(folder, quorl::gameSystemRoot());
     if (!game) {
@@ -116,12 +116,14 @@ int handOverToRunningEditor(const std::optional<QString>& file, const std::strin
     }
     // Without a file there is nothing to lose: the second start ends quietly, as it always has.
     if (!file) return 0;
-    quorl::tellUser(quorl::noticeOf(text, {*file}));
+    quorl::tellUser(quorl::noticeOf(text, {quorl::shownPath(*file)}));
     return 1;
 }
 
 int runEditor(int argc, char** argv, const quorl::RuntimeState& runtime, const std::string& socket,
               const std::optional<QString>& file) {
+    // A scale for each screen at which the fixed window fits it, settled before Qt starts.
+    quorl::fitScreenScales(quorl::kMainWindowSize);
     quorl::QuorlApplication app(argc, argv);
     quorl::installFontSubstitutes();
     quorl::QtUserDialogs dialogs;
@@ -193,7 +195,7 @@ int main(int argc, char** argv) {
                 QT_TRANSLATE_NOOP(
                     "quorl::Notice",
                     "'%1' を無視しました。--game-folder はフォルダを記録するだけです"),
-                {*options.file}));
+                {quorl::shownPath(*options.file)}));
         }
         return rememberFolder(*options.gameFolder);
     }

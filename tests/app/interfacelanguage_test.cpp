@@ -370,6 +370,35 @@ TEST(CaptionFit, AnEnglishCaptionTooWideEndsInAnEllipsisWithinItsButton) {
     }
 }
 
+// A style or a face that draws wider than the layout's own ("Room" in a Windows button 38 pixels
+// wide) makes a smaller size of the same face, not "…", where one down to 8 pixels holds it whole.
+TEST(CaptionFit, AnEnglishCaptionTooWideForItsFontTakesASmallerSizeWhereOneFitsItWhole) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        const InterfaceLanguage language(english);
+        QPushButton button;
+        button.resize(38, 25);
+        QFont layout = button.font();
+        layout.setPixelSize(18);
+        button.setFont(layout);
+        setFittingCaption(&button, QStringLiteral("Room"));
+        EXPECT_EQ(button.text(), QStringLiteral("Room"));
+        if (english) {
+            EXPECT_LT(button.font().pixelSize(), 18);
+            EXPECT_GE(button.font().pixelSize(), 8);
+            EXPECT_LE(overflowOf(button), 0);
+            EXPECT_GT(QFontMetrics(layout).horizontalAdvance(button.text()),
+                      button.fontMetrics().horizontalAdvance(button.text()));
+        } else {
+            EXPECT_EQ(button.font().pixelSize(), 18);
+        }
+        // The next caption starts again from the layout's size.
+        setFittingCaption(&button, QStringLiteral("Go"));
+        EXPECT_EQ(button.font().pixelSize(), 18);
+        EXPECT_EQ(button.text(), QStringLiteral("Go"));
+    }
+}
+
 // The program's own start: the language comes from the environment as the user's session sets it.
 TEST(InterfaceLanguage, FollowsTheEnvironmentOfTheProgram) {
     const struct {

@@ -4,9 +4,9 @@
 
 # -displayfd picks a free display number without races; -noreset keeps the server from resetting
 # (and refusing connections) whenever its last client leaves; a white root means an unpainted
-# window can never pass for a black map view.
+# window can never pass for a black map view. $1: the screen's size, 1024x768 unless given.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -wr 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset -wr 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 200); do

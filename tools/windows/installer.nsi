@@ -44,6 +44,8 @@ VIAddVersionKey /LANG=0 LegalCopyright "MIT License"
 !define MUI_ICON "${APPICON}"
 !define MUI_UNICON "${APPICON}"
 !define MUI_ABORTWARNING
+!define MUI_CUSTOMFUNCTION_GUIINIT widenNextButton
+!define MUI_CUSTOMFUNCTION_UNGUIINIT un.widenNextButton
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${FILES}\LICENSE"
@@ -51,6 +53,8 @@ VIAddVersionKey /LANG=0 LegalCopyright "MIT License"
 Page custom gameFolderPage gameFolderPageLeave
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+; NSIS's own "アンインストール元:" is cut before the folder's field.
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "$(UninstallFrom)"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -74,6 +78,8 @@ LangString GameNotStored ${LANG_JAPANESE} "ゲームのフォルダを記録で�
 LangString GameNotStored ${LANG_ENGLISH} "The game's folder could not be stored; set it later with quorl-editor.exe --game-folder DIR:"
 ; The program's name in the Start menu and the list of programs: in English on a Windows in another
 ; language, which may have no Japanese face to show it.
+LangString UninstallFrom ${LANG_JAPANESE} "場所:"
+LangString UninstallFrom ${LANG_ENGLISH} "Uninstalling from:"
 LangString AppName ${LANG_JAPANESE} "Quorl 面エディタ"
 LangString AppName ${LANG_ENGLISH} "Quorl Stage Editor"
 LangString EditorRunning ${LANG_JAPANESE} "Quorl 面エディタが動いています。閉じてから OK を押してください。"
@@ -124,6 +130,38 @@ FunctionEnd
     ${Loop}
 !macroend
 
+; The Next button, "インストール(I)" on the page before the install and "アンインストール(U)" on the
+; uninstaller's, is narrower than that caption in a Japanese face: it grows to the left by half its
+; width, and Back moves with it.
+!macro WIDEN_NEXT_BUTTON
+    System::Call '*(i, i, i, i) p .r9'
+    GetDlgItem $0 $HWNDPARENT 1
+    System::Call 'user32::GetWindowRect(p r0, p r9)'
+    System::Call 'user32::MapWindowPoints(p 0, p $HWNDPARENT, p r9, i 2)'
+    System::Call '*$9(i .r1, i .r2, i .r3, i .r4)'
+    IntOp $5 $3 - $1
+    IntOp $6 $4 - $2
+    IntOp $7 $5 / 2
+    IntOp $1 $1 - $7
+    IntOp $5 $5 + $7
+    ; SWP_NOZORDER | SWP_NOACTIVATE
+    System::Call 'user32::SetWindowPos(p r0, p 0, i r1, i r2, i r5, i r6, i 0x14)'
+    GetDlgItem $0 $HWNDPARENT 3
+    System::Call 'user32::GetWindowRect(p r0, p r9)'
+    System::Call 'user32::MapWindowPoints(p 0, p $HWNDPARENT, p r9, i 2)'
+    System::Call '*$9(i .r1, i .r2)'
+    IntOp $1 $1 - $7
+    ; and SWP_NOSIZE
+    System::Call 'user32::SetWindowPos(p r0, p 0, i r1, i r2, i 0, i 0, i 0x15)'
+    System::Free $9
+!macroend
+Function widenNextButton
+    !insertmacro WIDEN_NEXT_BUTTON
+FunctionEnd
+Function un.widenNextButton
+    !insertmacro WIDEN_NEXT_BUTTON
+FunctionEnd
+
 Function .onInit
     ${GetParameters} $R0
     ClearErrors
@@ -140,9 +178,10 @@ Function gameFolderPage
     Pop $0
     ${NSD_CreateLabel} 0 0 100% 40u "$(GameText)"
     Pop $0
-    ${NSD_CreateDirRequest} 0 48u 75% 12u "$GameFolder"
+    ; The button as the folder page's own: clear of the page's right edge.
+    ${NSD_CreateDirRequest} 0 48u 72% 12u "$GameFolder"
     Pop $GameField
-    ${NSD_CreateBrowseButton} 77% 47u 23% 14u "$(GameBrowse)"
+    ${NSD_CreateBrowseButton} 74% 47u 24% 14u "$(GameBrowse)"
     Pop $0
     ${NSD_OnClick} $0 browseGameFolder
     nsDialogs::Show

@@ -1,6 +1,8 @@
 #include "app/widgets/captionfit.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -12,6 +14,20 @@ namespace {
 
 // The gap the styles leave between a button's icon and its caption.
 constexpr int kIconGap = 4;
+// The smallest size a caption's font is made to fit its place.
+constexpr int kSmallestPixelSize = 8;
+// The font a control had before its caption was first fitted, for each caption fitted after.
+constexpr char kLayoutFont[] = "quorlLayoutFont";
+
+// `font` at the largest pixel size, down to the smallest, at which `text` takes at most `room`.
+QFont fontFitting(QFont font, const QString& text, int room) {
+    int size = QFontInfo(font).pixelSize();
+    font.setPixelSize(size);
+    while (QFontMetrics(font).horizontalAdvance(text) > room && size > kSmallestPixelSize) {
+        font.setPixelSize(--size);
+    }
+    return font;
+}
 
 QString captionOf(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
@@ -52,22 +68,46 @@ int captionRoom(const QWidget* control) {
     return control->width();
 }
 
-int captionWidth(const QWidget* control) {
-    return control->fontMetrics().horizontalAdvance(captionOf(control));
+int captionWidth(const QFont& font, const QWidget* control) {
+    return QFontMetrics(font).horizontalAdvance(captionOf(control));
+}
+
+QFont layoutFont(QWidget* control) {
+    const QVariant kept = control->property(kLayoutFont);
+    if (kept.isValid()) return kept.value<QFont>();
+    control->setProperty(kLayoutFont, control->font());
+    return control->font();
+}
+
+template <class Control>
+void fitCaption(Control* control, const QString& caption) {
+    control->setText(caption);
+    if (!windowSpeaksEnglish()) return;
+    const QFont font = layoutFont(control);
+    control->setFont(font);
+    const int room = captionRoom(control);
+    if (captionWidth(font, control) <= room) return;
+    const QFont smaller = fontFitting(font, captionOf(control), room);
+    if (captionWidth(smaller, control) <= room) {
+        control->setFont(smaller);
+        return;
+    }
+    control->setText(control->fontMetrics().elidedText(caption, Qt::ElideRight, room));
 }
 
 }  // namespace
 
+void fitCaptionFont(QLabel* label) {
+    label->setFont(fontFitting(label->font(), label->text(), label->width() - 6));
+    label->setAlignment(Qt::AlignCenter);
+}
+
 void setFittingCaption(QAbstractButton* button, const QString& caption) {
-    button->setText(caption);
-    if (!windowSpeaksEnglish() || captionWidth(button) <= captionRoom(button)) return;
-    button->setText(button->fontMetrics().elidedText(caption, Qt::ElideRight, captionRoom(button)));
+    fitCaption(button, caption);
 }
 
 void setFittingCaption(QLabel* label, const QString& caption) {
-    label->setText(caption);
-    if (!windowSpeaksEnglish() || captionWidth(label) <= captionRoom(label)) return;
-    label->setText(label->fontMetrics().elidedText(caption, Qt::ElideRight, captionRoom(label)));
+    fitCaption(label, caption);
 }
 
 }  // namespace quorl

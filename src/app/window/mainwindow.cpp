@@ -22,6 +22,7 @@
 #include "edit/session.h"
 #include "game/gamefolder.h"
 #include "platform/programfolder.h"
+#include "platform/qtpath.h"
 #include "view/builtinimage.h"
 
 namespace quorl {
@@ -48,7 +49,7 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
     // The desktop's modified marker stands in the place of "[*]" while the stage is modified.
     setWindowTitle(applicationTitle() + QStringLiteral("[*]"));
     setWindowIcon(QIcon(builtInPixmap(":/appicon.argb32")));
-    setFixedSize(459, 465);
+    setFixedSize(kMainWindowSize.width, kMainWindowSize.height);
     createControls();
     createGameDialogs();
     Vmap->setImage(&mMap.image());
@@ -105,7 +106,8 @@ void TMEdit::runHandler(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const FileError& error) {
-        mDialogs.showErrorAbout(shownText(error.what()), QString::fromStdString(error.path()));
+        mDialogs.showErrorAbout(shownText(error.what()),
+                                shownPath(QString::fromStdString(error.path())));
     } catch (const std::exception& error) {
         mDialogs.showError(shownText(error.what()));
     }

@@ -27,6 +27,7 @@
 #include "game/gamecommand.h"
 #include "platform/handoverprotocol.h"
 #include "platform/processstarter.h"
+#include "platform/screenscale.h"
 #include "platform/singleinstance.h"
 #include "view/mapblockpictures.h"
 #include "view/mapview.h"
@@ -34,6 +35,9 @@
 namespace quorl {
 
 struct GameLocation;
+
+// The main window's client area, fixed.
+inline constexpr WindowSize kMainWindowSize{459, 465};
 
 // The editor's one main window. Controls keep the names stage authors know from the layout;
 // handlers stay thin: read the event, call the editing code, draw.

@@ -14,6 +14,7 @@
 #include "game/gamesystem.h"
 #include "platform/fileisthere.h"
 #include "platform/findfile.h"
+#include "platform/qtpath.h"
 
 namespace quorl {
 namespace {
@@ -73,7 +74,7 @@ void TMEdit::lookForTheInstalledGame(const std::string& systemRoot,
     // The hints said at start-up where to put the game: they say now where it is.
     const GameLocation location = takeGameLocation(
         locateGame(*folder, mProgramFolder, systemRoot),
-        tr("ゲームを Wine の中で見つけました：") + QString::fromStdString(*folder));
+        tr("ゲームを Wine の中で見つけました：") + shownPath(QString::fromStdString(*folder)));
     takeFoundGame(mState, location.folder, !mGameExecutable.empty());
     updateCommandButtons();
     if (!remember(*folder)) {
@@ -81,7 +82,7 @@ void TMEdit::lookForTheInstalledGame(const std::string& systemRoot,
             noticeOf(QT_TRANSLATE_NOOP(
                          "quorl::Notice",
                          "設定を書き込めませんでした。ゲームのフォルダ %1 は記録されていません"),
-                     {QString::fromStdString(*folder)}));
+                     {shownPath(QString::fromStdString(*folder))}));
     }
 }
 

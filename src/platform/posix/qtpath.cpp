@@ -12,4 +12,8 @@ std::string pathFromQt(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+QString shownPath(const QString& path) {
+    return path;
+}
+
 }  // namespace quorl

@@ -1,5 +1,7 @@
 #include "platform/qtpath.h"
 
+#include <QDir>
+
 namespace quorl {
 
 QString qtPath(const std::string& path) {
@@ -8,6 +10,10 @@ QString qtPath(const std::string& path) {
 
 std::string pathFromQt(const QString& path) {
     return path.toStdString();
+}
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
 }
 
 }  // namespace quorl

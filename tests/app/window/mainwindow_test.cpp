@@ -257,6 +257,24 @@ TEST_F(MainWindowCaptions, NoCaptionTouchesAnotherControl) {
     }
 }
 
+// The English captions are other words in the Japanese places: at every scale each reads whole,
+// none cut to "…".
+TEST_F(MainWindowCaptions, EveryEnglishCaptionReadsWhole) {
+    const InterfaceLanguage language(true);
+    TMEdit window{"/nonexistent/quorl/", dialogs};
+    show(window);
+    int captions = 0;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const QString caption = captionOf(control);
+        if (caption.isEmpty() || !control->isVisible()) continue;
+        ++captions;
+        SCOPED_TRACE(nameOf(control).toStdString());
+        EXPECT_FALSE(caption.contains(QChar(0x2026))) << caption.toStdString();
+    }
+    EXPECT_GE(captions, 28);
+    EXPECT_EQ(window.Clear->text(), "Room");
+}
+
 // The pixel, in the widget's own, that its own painting sets nearest to the rectangle's inside,
 // or none: the widget drawn alone, without its children, on a colour it never draws.
 std::optional<QPoint> paintedPixelIn(const QWidget& widget, const QRect& area) {

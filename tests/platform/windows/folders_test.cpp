@@ -15,6 +15,7 @@
 #include "platform/gamefoldersetting.h"
 #include "platform/ioerror.h"
 #include "platform/programfolder.h"
+#include "platform/qtpath.h"
 #include "platform/readablefile.h"
 #include "platform/statefolder.h"
 #include "platform/windows/widetext.h"
@@ -74,6 +75,27 @@ TEST(WindowsFolders, TheProgramFolderComesFromTheExecutablesOwnPath) {
 
 // Whatever the ANSI code page, names reach the system as UTF-16: an ANSI call would turn these
 // into question marks.
+// The editor keeps '/' in its paths; a message shows them as Windows writes them.
+TEST(WindowsPaths, AMessageShowsAPathWithBackslashes) {
+    struct Row {
+        const char* name;
+        const char* path;
+        const char* shown;
+    };
+    for (const Row& row : {
+             Row{"a drive's file", "Z:/work/ゲーム フォルダ/私の 面 1.LVX",
+                 "Z:\\work\\ゲーム フォルダ\\私の 面 1.LVX"},
+             Row{"a folder, ending in one", "C:/Program Files/Quorl/",
+                 "C:\\Program Files\\Quorl\\"},
+             Row{"a share", "//server/stages/a.LVX", "\\\\server\\stages\\a.LVX"},
+             Row{"already Windows' own", "C:\\Quorl\\a.LVX", "C:\\Quorl\\a.LVX"},
+             Row{"a name alone", "Default.LVX", "Default.LVX"},
+         }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(shownPath(QString::fromUtf8(row.path)), QString::fromUtf8(row.shown));
+    }
+}
+
 TEST(WindowsPaths, NamesInAnyScriptAreSavedListedFoundAndRead) {
     for (const std::string name : {"面の名前.LVX", "ａｂ１.LVX", "Ωμέγα.LVX", "plain.LVX"}) {
         SCOPED_TRACE(name);
