@@ -1,6 +1,7 @@
 #include "tool/sheetlabels.h"
 
 #include <QHash>
+#include <algorithm>
 
 #include "tool/contactsheet.h"
 
@@ -16,7 +17,8 @@ class LabelForms {
         mStem = dot > 0 ? mWhole.left(dot) : mWhole;
     }
 
-    int shortest() const { return int(mStem.size()) + 1; }
+    // The end of one character: the form after as many shortenings as the stem is long.
+    int shortest() const { return std::max(1, int(mStem.size())); }
 
     QString form(int shortening) const {
         if (shortening == 0) return mWhole;
