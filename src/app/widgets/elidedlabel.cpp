@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "app/widgets/textpicture.h"
+
 namespace quorl {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QWidget(parent) {
@@ -28,7 +30,10 @@ QSize ElidedLabel::minimumSizeHint() const {
 
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+    paintTextPicture(*this, painter, mText, [this](QPainter& onPicture) {
+        onPicture.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                           shownText());
+    });
 }
 
 }  // namespace quorl
