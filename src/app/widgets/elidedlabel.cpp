@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include "app/widgets/textpicture.h"
-
 namespace quorl {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QWidget(parent) {
@@ -30,7 +28,7 @@ QSize ElidedLabel::minimumSizeHint() const {
 
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintTextPicture(*this, painter, mText, [this](QPainter& onPicture) {
+    mPictures.paint(painter, mText, [this](QPainter& onPicture) {
         onPicture.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                            shownText());
     });

@@ -1,43 +1,57 @@
 #include "app/widgets/textpicture.h"
 
-#include <QPixmap>
-#include <QPixmapCache>
+#include <QEvent>
 #include <QStyle>
 
 namespace quorl {
 
-void paintTextPicture(const QWidget& widget, QPainter& painter, const QString& text,
-                      const std::function<void(QPainter&)>& draw) {
+TextPictures::TextPictures(QWidget& widget) : mWidget(widget) {
+    widget.installEventFilter(this);
+}
+
+bool TextPictures::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::ScreenChangeInternal:
+            mPictures.clear();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void TextPictures::paint(QPainter& painter, const QString& text,
+                         const std::function<void(QPainter&)>& draw) {
     if (text.isEmpty()) return;
-    const qreal ratio = widget.devicePixelRatioF();
-    const QString key = QStringLiteral("quorl text %1x%2 %3 %4 %5 %6 %7 ")
-                            .arg(widget.width())
-                            .arg(widget.height())
-                            .arg(ratio)
-                            .arg(widget.palette().cacheKey())
-                            .arg(widget.isEnabled())
-                            .arg(int(widget.layoutDirection()))
-                            .arg(widget.font().key()) +
-                        text;
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(widget.size() * ratio);
+    auto known = mPictures.constFind(text);
+    if (known == mPictures.cend()) {
+        if (mPictures.size() >= kKept) mPictures.clear();
+        const qreal ratio = mWidget.devicePixelRatioF();
+        QPixmap picture(mWidget.size() * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter onPicture(&picture);
-        onPicture.setFont(widget.font());
-        onPicture.setPen(widget.palette().color(widget.foregroundRole()));
-        onPicture.setLayoutDirection(widget.layoutDirection());
+        onPicture.setFont(mWidget.font());
+        onPicture.setPen(mWidget.palette().color(mWidget.foregroundRole()));
+        onPicture.setLayoutDirection(mWidget.layoutDirection());
         draw(onPicture);
         onPicture.end();
-        QPixmapCache::insert(key, picture);
+        known = mPictures.insert(text, picture);
     }
-    painter.drawPixmap(0, 0, picture);
+    painter.drawPixmap(0, 0, *known);
 }
+
+TextPictureLabel::TextPictureLabel(QWidget* parent) : QLabel(parent) {}
 
 void TextPictureLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintTextPicture(*this, painter, text(), [this](QPainter& onPicture) {
+    mPictures.paint(painter, text(), [this](QPainter& onPicture) {
         // As QLabel draws its plain text.
         const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
                           (wordWrap() ? Qt::TextWordWrap : 0);

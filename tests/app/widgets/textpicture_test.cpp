@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QTest>
 
 #include "app/widgets/elidedlabel.h"
 
@@ -50,6 +51,9 @@ TEST(TextPictureLabel, PaintsAsQtsLabelWhateverShowedBefore) {
         each->setWordWrap(true);
         each->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         each->setFixedSize(120, 60);
+        // Shown, as in the pane: grabbing a hidden widget sends it a resize each time.
+        each->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(each));
     }
     const QPalette red = [] {
         QPalette palette;
@@ -67,8 +71,8 @@ TEST(TextPictureLabel, PaintsAsQtsLabelWhateverShowedBefore) {
         {"another", kAllThere, {120, 60}, {}},
         {"the first again", kTwoRules, {120, 60}, {}},
         {"nothing", {}, {120, 60}, {}},
-        {"the first in another colour", kTwoRules, {120, 60}, red},
         {"the first, wider, on fewer lines", kTwoRules, {300, 60}, {}},
+        {"the first in another colour", kTwoRules, {300, 60}, red},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -90,6 +94,10 @@ TEST(ElidedLabel, PaintsItsShownTextWhateverShowedBefore) {
     plain.setTextFormat(Qt::PlainText);
     plain.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     plain.setFixedSize(label.size());
+    for (QWidget* each : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&plain)}) {
+        each->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(each));
+    }
     const struct {
         const char* name;
         QString text;
