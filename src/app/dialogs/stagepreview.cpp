@@ -12,6 +12,7 @@
 
 #include "app/coretext.h"
 #include "app/widgets/namebox.h"
+#include "app/widgets/textpicture.h"
 #include "app/window/placementverdict.h"
 #include "platform/findfile.h"
 #include "stage/difficulty.h"
@@ -35,7 +36,7 @@ StagePreview::StagePreview(QWidget* parent)
       mView(new ImageView(this)),
       mDifficulty(new ElidedLabel(this)),
       mAuthor(new ElidedLabel(this)),
-      mVerdict(new QLabel(this)) {
+      mVerdict(new TextPictureLabel(this)) {
     setObjectName(QStringLiteral("stagePreview"));
     mView->setFixedSize(kMapViewWidth, kMapViewHeight);
     mView->setImage(&mMap.image());

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/widgets/textpicture.h"
+
 namespace quorl {
 
 // One line of text that ends in "…" where it is wider than the control, never cut mid-letter.
@@ -25,6 +27,7 @@ class ElidedLabel : public QWidget {
 
   private:
     QString mText;
+    TextPictures mPictures{*this};
 };
 
 }  // namespace quorl

@@ -1,0 +1,63 @@
+#include "app/widgets/textpicture.h"
+
+#include <QEvent>
+#include <QStyle>
+
+namespace quorl {
+
+TextPictures::TextPictures(QWidget& widget) : mWidget(widget) {
+    widget.installEventFilter(this);
+}
+
+bool TextPictures::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::ScreenChangeInternal:
+            mPictures.clear();
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void TextPictures::paint(QPainter& painter, const QString& text,
+                         const std::function<void(QPainter&)>& draw) {
+    if (text.isEmpty()) return;
+    auto known = mPictures.constFind(text);
+    if (known == mPictures.cend()) {
+        if (mPictures.size() >= kKept) mPictures.clear();
+        const qreal ratio = mWidget.devicePixelRatioF();
+        QPixmap picture(mWidget.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        onPicture.setFont(mWidget.font());
+        onPicture.setPen(mWidget.palette().color(mWidget.foregroundRole()));
+        onPicture.setLayoutDirection(mWidget.layoutDirection());
+        draw(onPicture);
+        onPicture.end();
+        known = mPictures.insert(text, picture);
+    }
+    painter.drawPixmap(0, 0, *known);
+}
+
+TextPictureLabel::TextPictureLabel(QWidget* parent) : QLabel(parent) {}
+
+void TextPictureLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    mPictures.paint(painter, text(), [this](QPainter& onPicture) {
+        // As QLabel draws its plain text.
+        const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                          (wordWrap() ? Qt::TextWordWrap : 0);
+        style()->drawItemText(&onPicture, contentsRect(), flags, palette(), isEnabled(), text(),
+                              foregroundRole());
+    });
+}
+
+}  // namespace quorl
