@@ -293,6 +293,23 @@ class StageFileOnDisk : public ::testing::Test {
         }
     }
 
+    // A stage whose long name the load kept only the first 100 bytes of, and a target file beside
+    // it that a refused save must leave as it was.
+    struct LongNameSave {
+        std::string source;
+        Bytes before;
+        std::string target;
+        LoadedStage loaded;
+    };
+    LongNameSave prepareLongNameSave(const Bytes& original) {
+        LongNameSave save;
+        save.source = writeFile("long.LVX", original);
+        save.before = {1, 2, 3};
+        save.target = writeFile("target.LVX", save.before);
+        save.loaded = readStageFile(save.source, CellGrid{}, 100);
+        return save;
+    }
+
     ScratchFolder mScratch{"stagefile_test"};
     const std::string mFolder = mScratch.path();
 };
@@ -455,10 +472,11 @@ TEST_F(StageFileOnDisk, ASaveCopiesTheNamesRestOnlyFromTheFileAsItWasRead) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::string source = writeFile("long.LVX", original);
-        const Bytes before = {1, 2, 3};
-        const std::string target = writeFile("target.LVX", before);
-        const LoadedStage loaded = readStageFile(source, CellGrid{}, 100);
+        const LongNameSave save = prepareLongNameSave(original);
+        const std::string& source = save.source;
+        const Bytes& before = save.before;
+        const std::string& target = save.target;
+        const LoadedStage& loaded = save.loaded;
         ASSERT_TRUE(loaded.authorNameRest.has_value());
         row.change(source);
         const StageAttributes attributes{true, 4, *loaded.authorName};
@@ -512,10 +530,11 @@ TEST_F(StageFileOnDisk, ASaveRefusesARestWhoseFileChangesWhileItIsCopied) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::string source = writeFile("long.LVX", original);
-        const Bytes before = {1, 2, 3};
-        const std::string target = writeFile("target.LVX", before);
-        const LoadedStage loaded = readStageFile(source, CellGrid{}, 100);
+        const LongNameSave save = prepareLongNameSave(original);
+        const std::string& source = save.source;
+        const Bytes& before = save.before;
+        const std::string& target = save.target;
+        const LoadedStage& loaded = save.loaded;
         ASSERT_TRUE(loaded.authorNameRest.has_value());
 
         SaveCalls calls = systemSaveCalls();
