@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -134,7 +135,8 @@ TEST(RealWine, TheStandInGetsWindowsPathsItCanOpenInItsOwnFolderInJapanese) {
     EXPECT_EQ(game->format, ExecutableFormat::windows64);
     ASSERT_TRUE(game->playable());
     DetachedProcessStarter starter;
-    startGame(replayCommand(game->executable, stage, replay), starter);
+    const GameCommand command = replayCommand(game->executable, stage, replay);
+    startGame(command, starter);
 
     const std::string gameOnZ = "Z:" + backslashes(gameFolder.substr(0, gameFolder.size() - 1));
     const std::string replayOnZ = "Z:" + backslashes(replay);
@@ -146,7 +148,17 @@ TEST(RealWine, TheStandInGetsWindowsPathsItCanOpenInItsOwnFolderInJapanese) {
         "opened",
         "opened",
     };
-    EXPECT_EQ(recordLines(gameFolder + "record.txt", 60s), expected);
+    // Under load Wine has been seen, rarely, to start nothing at all: no record and not a word.
+    // Such a start gets one more try, as CI gives the Windows test programs; a record that is
+    // wrong fails at once.
+    const std::string record = gameFolder + "record.txt";
+    std::vector<std::string> lines = recordLines(record, 60s);
+    if (!std::filesystem::exists(record)) {
+        std::printf("realwine_test: Wine started nothing within 60 s; the game is started again\n");
+        startGame(command, starter);
+        lines = recordLines(record, 60s);
+    }
+    EXPECT_EQ(lines, expected);
 }
 
 }  // namespace
