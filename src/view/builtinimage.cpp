@@ -1,7 +1,5 @@
 #include "view/builtinimage.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QResource>
 
 #include "view/rawpicture.h"
@@ -15,12 +13,17 @@ namespace quorl {
 QImage builtInImage(const char* path) {
     static const bool resources = (initArtResources(), true);
     (void)resources;
-    const QString name = QString::fromLatin1(path);
-    const QString format = QFileInfo(name).suffix();
-    if (format == QLatin1String("argb32")) return rawPicture(QResource(name).uncompressedData());
-    QImageReader reader(name, format.toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QByteArrayView name(path);
+    const QImage::Format format = name.endsWith(".argb32")  ? QImage::Format_ARGB32_Premultiplied
+                                  : name.endsWith(".rgb32") ? QImage::Format_RGB32
+                                                            : QImage::Format_Invalid;
+    const QResource resource(QString::fromLatin1(name));
+    // Stored uncompressed (view/CMakeLists.txt): the resource's bytes are the file's own.
+    if (format == QImage::Format_Invalid || !resource.isValid() ||
+        resource.compressionAlgorithm() != QResource::NoCompression) {
+        return {};
+    }
+    return rawPicture(QByteArrayView(resource.data(), resource.size()), format);
 }
 
 QPixmap builtInPixmap(const char* path) {

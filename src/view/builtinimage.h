@@ -5,10 +5,10 @@
 
 namespace quorl {
 
-// A picture built into the program (a ":/" resource), read as the format its name ends in: a BMP,
-// or the pixels themselves (".argb32", view/rawpicture.h). Left to guess, Qt would load every
-// image plugin of the system to ask each whether it reads the file, at every start; the built-in
-// pictures need none of them.
+// A picture built into the program (a ":/" resource): its pixels themselves, in the format its name
+// ends in (".argb32" or ".rgb32", view/rawpicture.h), taken where they lie in the program, so that
+// a start neither decodes nor copies them, nor asks the system's image plugins to read them. A
+// null picture for any other resource.
 QImage builtInImage(const char* path);
 QPixmap builtInPixmap(const char* path);
 

@@ -9,13 +9,16 @@
 
 namespace quorl {
 
-// The built-in pictures with transparency are kept as their pixels, so that a start copies them
-// instead of decoding a PNG for each: a width and a height of two bytes each, then the rows of
-// premultiplied 32-bit ARGB, all in little-endian byte order, the order QImage keeps them in here.
+// The built-in pictures are kept as their pixels in the format they are drawn in, so that a start
+// takes them where they lie in the program's file, neither decoded nor copied: a width and a
+// height of two bytes each, then the rows of 32-bit pixels, all in little-endian byte order, the
+// order QImage keeps them in here. Pictures with transparency are premultiplied ARGB
+// (QImage::Format_ARGB32_Premultiplied, files ending in ".argb32"), opaque ones the screen's RGB
+// with the top byte 0xFF (QImage::Format_RGB32, ".rgb32").
 static_assert(std::endian::native == std::endian::little);
 
-inline QByteArray rawPictureBytes(const QImage& picture) {
-    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+inline QByteArray rawPictureBytes(const QImage& picture, QImage::Format format) {
+    const QImage pixels = picture.convertToFormat(format);
     const std::uint16_t size[2] = {static_cast<std::uint16_t>(pixels.width()),
                                    static_cast<std::uint16_t>(pixels.height())};
     QByteArray bytes(reinterpret_cast<const char*>(size), sizeof size);
@@ -25,8 +28,9 @@ inline QByteArray rawPictureBytes(const QImage& picture) {
     return bytes;
 }
 
-// A null picture where the bytes do not hold one.
-inline QImage rawPicture(QByteArrayView bytes) {
+// The picture in `format` (one of the two above) over the bytes themselves, which must outlive it
+// and every copy of it; a null picture where the bytes do not hold one.
+inline QImage rawPicture(QByteArrayView bytes, QImage::Format format) {
     std::uint16_t size[2] = {};
     if (bytes.size() < qsizetype(sizeof size)) return {};
     std::memcpy(size, bytes.data(), sizeof size);
@@ -35,12 +39,11 @@ inline QImage rawPicture(QByteArrayView bytes) {
     if (width == 0 || height == 0 || bytes.size() != qsizetype(sizeof size) + width * height * 4) {
         return {};
     }
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    const char* row = bytes.data() + sizeof size;
-    for (int y = 0; y < height; ++y, row += width * 4) {
-        std::memcpy(picture.scanLine(y), row, std::size_t(width) * 4);
-    }
-    return picture;
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes.data() + sizeof size);
+    const QImage over(pixels, width, height, width * 4, format);
+    // QImage reads its rows as 32-bit words; pixels off such a boundary are copied to one.
+    if (reinterpret_cast<std::uintptr_t>(pixels) % alignof(std::uint32_t) != 0) return over.copy();
+    return over;
 }
 
 }  // namespace quorl

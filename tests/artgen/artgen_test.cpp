@@ -9,6 +9,9 @@
 
 #include "../support/qtprinters.h"
 #include "assetwriter.h"
+#include "partsheets.h"
+#include "parttiles.h"
+#include "view/tileart.h"
 
 namespace quorl {
 namespace {
@@ -48,6 +51,33 @@ TEST(ArtGenerator, WritesTheCommittedAssetsByteForByte) {
     ASSERT_TRUE(generated.isValid());
     artgen::writeAssets(generated.path());
     expectTheCommittedAssetsIn(generated.path());
+}
+
+// The editor takes each tile sheet as the generator draws it: in the screen's format and the
+// export's, every pixel and channel in its place.
+TEST(ArtGenerator, TheEditorsTileSheetsAreThePixelsItDraws) {
+    const TileArt& screen = TileArt::sharedForScreen();
+    const TileArt& exported = TileArt::shared();
+    struct Row {
+        const char* name;
+        const QImage& onScreen;
+        const QImage& inExport;
+        QImage drawn;
+    };
+    const Row rows[] = {
+        {"strip", screen.strip, exported.strip, artgen::partSheet(20, false)},
+        {"palette", screen.palette, exported.palette, artgen::partSheet(30, true)},
+        {"unknown tile", screen.unknownTile, exported.unknownTile, artgen::unknownTile(20)},
+        {"unknown palette tile", screen.unknownPaletteTile, exported.unknownPaletteTile,
+         artgen::unknownTile(30)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.onScreen.format(), QImage::Format_RGB32);
+        EXPECT_EQ(row.onScreen, row.drawn.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(row.inExport.format(), QImage::Format_RGB888);
+        EXPECT_EQ(row.inExport, row.drawn.convertToFormat(QImage::Format_RGB888));
+    }
 }
 
 // The desktop's icons too, each at the size its theme folder names.

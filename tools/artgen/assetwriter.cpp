@@ -25,23 +25,18 @@ class AssetWriter {
   public:
     explicit AssetWriter(const QString& folder) : mFolder(folder) {}
 
-    // Opaque pictures go out as plain 24-bit BMP: no alpha channel, and they load at start-up
-    // without the decoding that a PNG costs.
-    void writeOpaque(const QString& path, const QImage& img) {
-        write(path, img.convertToFormat(QImage::Format_RGB888));
-    }
     void writeTransparent(const QString& path, const QImage& img) {
         write(path, img.convertToFormat(QImage::Format_ARGB32));
     }
-    // Pictures with transparency that the editor embeds go out as their pixels, which a start
-    // copies, where a PNG is decoded: the window's twenty of them cost a few milliseconds so.
+    // The pictures the editor embeds go out as their pixels in the format they are drawn in,
+    // which a start takes where they lie in the program, where a PNG or BMP would be decoded and
+    // converted: premultiplied ARGB (".argb32") where the picture has transparency, the screen's
+    // RGB (".rgb32") for the opaque tile sheets.
     void writePixels(const QString& path, const QImage& img) {
-        const QString full = prepare(path);
-        QFile file(full);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(rawPictureBytes(img)) < 0 || !file.flush()) {
-            throw std::runtime_error("cannot write " + full.toStdString());
-        }
+        writeRaw(path, img, QImage::Format_ARGB32_Premultiplied);
+    }
+    void writeOpaque(const QString& path, const QImage& img) {
+        writeRaw(path, img, QImage::Format_RGB32);
     }
 
     void writeResourceFile() const {
@@ -58,6 +53,15 @@ class AssetWriter {
     }
 
   private:
+    void writeRaw(const QString& path, const QImage& img, QImage::Format format) {
+        const QString full = prepare(path);
+        QFile file(full);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(rawPictureBytes(img, format)) < 0 || !file.flush()) {
+            throw std::runtime_error("cannot write " + full.toStdString());
+        }
+    }
+
     // The file's full path, its folder made and the file listed in the resource file.
     QString prepare(const QString& path) {
         const QString full = mFolder + QLatin1Char('/') + path;
@@ -80,10 +84,10 @@ class AssetWriter {
 
 void writeAssets(const QString& folder) {
     AssetWriter out(folder);
-    out.writeOpaque(QStringLiteral("partstrip.bmp"), partSheet(kStripTile, false));
-    out.writeOpaque(QStringLiteral("partpalette.bmp"), partSheet(kPaletteTile, true));
-    out.writeOpaque(QStringLiteral("unknowntile20.bmp"), unknownTile(kStripTile));
-    out.writeOpaque(QStringLiteral("unknowntile30.bmp"), unknownTile(kPaletteTile));
+    out.writeOpaque(QStringLiteral("partstrip.rgb32"), partSheet(kStripTile, false));
+    out.writeOpaque(QStringLiteral("partpalette.rgb32"), partSheet(kPaletteTile, true));
+    out.writeOpaque(QStringLiteral("unknowntile20.rgb32"), unknownTile(kStripTile));
+    out.writeOpaque(QStringLiteral("unknowntile30.rgb32"), unknownTile(kPaletteTile));
 
     const QImage makeBmp = glyph(drawMakeBmp);
     out.writePixels(QStringLiteral("glyphs/undo.argb32"), glyph(drawNoEntry));
