@@ -53,7 +53,11 @@ struct Piece {
 
     Bytes pixels;  // the rows as they came, four bytes a pixel
     Bytes raw;     // the rows as the PNG holds them: a filter byte, then red, green and blue
-    Bytes deflated;
+    // Room for the worst case, most of it never written: left uninitialised, so that it costs
+    // neither zeroing for every piece nor, the first time, pages of memory that are not used.
+    std::unique_ptr<std::uint8_t[]> deflatedRoom;
+    std::size_t deflatedRoomSize = 0;
+    std::span<const std::uint8_t> deflated;
     bool last = false;
     uLong adler = 0;
     bool failed = false;
@@ -80,14 +84,18 @@ void compressPiece(Piece& piece, int width) {
         piece.failed = true;
         return;
     }
-    piece.deflated.resize(deflateBound(&z, uLong(piece.raw.size())) + 16);
+    const std::size_t room = deflateBound(&z, uLong(piece.raw.size())) + 16;
+    if (piece.deflatedRoomSize < room) {
+        piece.deflatedRoom = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+        piece.deflatedRoomSize = room;
+    }
     z.next_in = piece.raw.data();
     z.avail_in = uInt(piece.raw.size());
-    z.next_out = piece.deflated.data();
-    z.avail_out = uInt(piece.deflated.size());
+    z.next_out = piece.deflatedRoom.get();
+    z.avail_out = uInt(room);
     const int status = deflate(&z, piece.last ? Z_FINISH : Z_SYNC_FLUSH);
     piece.failed = status != (piece.last ? Z_STREAM_END : Z_OK) || z.avail_in != 0;
-    piece.deflated.resize(piece.deflated.size() - z.avail_out);
+    piece.deflated = std::span(piece.deflatedRoom.get(), room - z.avail_out);
 }
 
 struct PieceOnItsWay {
