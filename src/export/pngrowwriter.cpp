@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <future>
@@ -51,8 +52,9 @@ struct Piece {
     Piece(const Piece&) = delete;
     Piece& operator=(const Piece&) = delete;
 
-    Bytes pixels;  // the rows as they came, four bytes a pixel
-    Bytes raw;     // the rows as the PNG holds them: a filter byte, then red, green and blue
+    // The rows as they came, four bytes a pixel; then, turned over in place, as the PNG holds
+    // them: a filter byte, then red, green and blue.
+    Bytes rows;
     // Room for the worst case, most of it never written: left uninitialised, so that it costs
     // neither zeroing for every piece nor, the first time, pages of memory that are not used.
     std::unique_ptr<std::uint8_t[]> deflatedRoom;
@@ -65,32 +67,41 @@ struct Piece {
     bool ready = false;
 };
 
-void compressPiece(Piece& piece, int width) {
-    const std::size_t rows = piece.pixels.size() / (std::size_t(width) * 4);
-    piece.raw.resize(rows * (1 + std::size_t(width) * 3));
-    const auto* pixel = reinterpret_cast<const QRgb*>(piece.pixels.data());
-    std::uint8_t* out = piece.raw.data();
-    for (std::size_t row = 0; row < rows; ++row) {
-        *out++ = PNG_FILTER_VALUE_NONE;
-        for (const QRgb* end = pixel + width; pixel != end; ++pixel) {
-            *out++ = std::uint8_t(qRed(*pixel));
-            *out++ = std::uint8_t(qGreen(*pixel));
-            *out++ = std::uint8_t(qBlue(*pixel));
+// Each pixel's four bytes are read before its three are written, over them or before them, and a
+// row's filter byte goes where the row's first pixel has just been read: nothing not yet read is
+// written over, so the piece needs no second buffer.
+void toPngRows(Bytes& rows, int width) {
+    const std::size_t count = rows.size() / (std::size_t(width) * 4);
+    const std::uint8_t* in = rows.data();
+    std::uint8_t* out = rows.data();
+    for (std::size_t row = 0; row < count; ++row) {
+        for (int x = 0; x < width; ++x, in += 4) {
+            QRgb pixel;
+            std::memcpy(&pixel, in, sizeof pixel);
+            if (x == 0) *out++ = PNG_FILTER_VALUE_NONE;
+            *out++ = std::uint8_t(qRed(pixel));
+            *out++ = std::uint8_t(qGreen(pixel));
+            *out++ = std::uint8_t(qBlue(pixel));
         }
     }
-    piece.adler = adler32_z(adler32_z(0, nullptr, 0), piece.raw.data(), piece.raw.size());
+    rows.resize(count * (1 + std::size_t(width) * 3));
+}
+
+void compressPiece(Piece& piece, int width) {
+    toPngRows(piece.rows, width);
+    piece.adler = adler32_z(adler32_z(0, nullptr, 0), piece.rows.data(), piece.rows.size());
     z_stream& z = piece.z;
     if (!piece.ready || deflateReset(&z) != Z_OK) {
         piece.failed = true;
         return;
     }
-    const std::size_t room = deflateBound(&z, uLong(piece.raw.size())) + 16;
+    const std::size_t room = deflateBound(&z, uLong(piece.rows.size())) + 16;
     if (piece.deflatedRoomSize < room) {
         piece.deflatedRoom = std::make_unique_for_overwrite<std::uint8_t[]>(room);
         piece.deflatedRoomSize = room;
     }
-    z.next_in = piece.raw.data();
-    z.avail_in = uInt(piece.raw.size());
+    z.next_in = piece.rows.data();
+    z.avail_in = uInt(piece.rows.size());
     z.next_out = piece.deflatedRoom.get();
     z.avail_out = uInt(room);
     const int status = deflate(&z, piece.last ? Z_FINISH : Z_SYNC_FLUSH);
@@ -108,8 +119,10 @@ struct PieceOnItsWay {
 struct PngCompression::Kept {
     Kept() { compressors.setMaxThreadCount(int(mostPiecesAtOnce())); }
 
-    QThreadPool compressors;
     std::vector<std::unique_ptr<Piece>> spare;
+    // Destroyed first: its threads are ended before the pieces' memory is given back, which then
+    // need not be taken from under other threads.
+    QThreadPool compressors;
 };
 
 PngCompression::PngCompression() : mKept(std::make_unique<Kept>()) {}
@@ -129,7 +142,7 @@ struct PngStream {
         if (kept.spare.empty()) return std::make_unique<Piece>();
         std::unique_ptr<Piece> piece = std::move(kept.spare.back());
         kept.spare.pop_back();
-        piece->pixels.clear();
+        piece->rows.clear();
         return piece;
     }
 
@@ -203,7 +216,7 @@ void takePiece(PngStream& stream) {
     oldest.done.get();
     const Piece& piece = *oldest.piece;
     if (piece.failed) throw IoError::fromErrno(ENOMEM);
-    stream.adler = adler32_combine(stream.adler, piece.adler, z_off_t(piece.raw.size()));
+    stream.adler = adler32_combine(stream.adler, piece.adler, z_off_t(piece.rows.size()));
     appendData(stream, piece.deflated.data(), piece.deflated.size());
     stream.kept.spare.push_back(std::move(oldest.piece));
 }
@@ -252,10 +265,10 @@ void PngRowWriter::write(const QImage& band) {
     const std::size_t rowBytes = std::size_t(stream.width) * 4;
     for (int y = 0; y < band.height(); ++y) {
         // Taken as it is: the compressing threads make the PNG's rows of it.
-        Bytes& pixels = stream.filling->pixels;
-        if (pixels.empty()) pixels.reserve(kPieceBytes + rowBytes);
-        pixels.insert(pixels.end(), band.constScanLine(y), band.constScanLine(y) + rowBytes);
-        if (pixels.size() >= kPieceBytes) sendPiece(stream, false);
+        Bytes& rows = stream.filling->rows;
+        if (rows.empty()) rows.reserve(kPieceBytes + rowBytes);
+        rows.insert(rows.end(), band.constScanLine(y), band.constScanLine(y) + rowBytes);
+        if (rows.size() >= kPieceBytes) sendPiece(stream, false);
     }
 }
 
