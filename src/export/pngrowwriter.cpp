@@ -130,10 +130,14 @@ PngCompression::~PngCompression() = default;
 
 struct PngStream {
     explicit PngStream(PngCompression::Kept& kept_) : kept(kept_) { filling = takeSpare(); }
-    // Pieces still on their way when a write failed are waited for, before their buffers go.
+    // Pieces still on their way when a write failed are waited for, before their buffers go;
+    // each on its own, for waiting for the pool to be done would end its threads, which the next
+    // picture would then start again.
     ~PngStream() {
-        kept.compressors.waitForDone();
-        for (PieceOnItsWay& piece : onTheirWay) kept.spare.push_back(std::move(piece.piece));
+        for (PieceOnItsWay& piece : onTheirWay) {
+            piece.done.wait();
+            kept.spare.push_back(std::move(piece.piece));
+        }
         kept.spare.push_back(std::move(filling));
         png_destroy_write_struct(&png, &info);
     }
