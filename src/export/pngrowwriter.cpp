@@ -6,13 +6,14 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <exception>
-#include <future>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <thread>
 #include <utility>
@@ -65,6 +66,11 @@ struct Piece {
     bool failed = false;
     z_stream z{};  // kept, with its window and tables, for the next piece
     bool ready = false;
+    // Set by the thread that compressed the piece. A lock and a condition rather than a future,
+    // which costs a system call a piece even when no one waits for it.
+    std::mutex doneLock;
+    std::condition_variable doneSignal;
+    bool done = false;
 };
 
 // Each pixel's four bytes are read before its three are written, over them or before them, and a
@@ -109,10 +115,18 @@ void compressPiece(Piece& piece, int width) {
     piece.deflated = std::span(piece.deflatedRoom.get(), room - z.avail_out);
 }
 
-struct PieceOnItsWay {
-    std::unique_ptr<Piece> piece;
-    std::future<void> done;
-};
+void compressAndSignal(Piece& piece, int width) {
+    compressPiece(piece, width);
+    // Signalled under the lock, so that the piece is not touched once its waiter may go on.
+    const std::lock_guard lock(piece.doneLock);
+    piece.done = true;
+    piece.doneSignal.notify_one();
+}
+
+void waitUntilDone(Piece& piece) {
+    std::unique_lock lock(piece.doneLock);
+    piece.doneSignal.wait(lock, [&piece] { return piece.done; });
+}
 
 }  // namespace
 
@@ -134,9 +148,9 @@ struct PngStream {
     // each on its own, for waiting for the pool to be done would end its threads, which the next
     // picture would then start again.
     ~PngStream() {
-        for (PieceOnItsWay& piece : onTheirWay) {
-            piece.done.wait();
-            kept.spare.push_back(std::move(piece.piece));
+        for (std::unique_ptr<Piece>& piece : onTheirWay) {
+            waitUntilDone(*piece);
+            kept.spare.push_back(std::move(piece));
         }
         kept.spare.push_back(std::move(filling));
         png_destroy_write_struct(&png, &info);
@@ -159,8 +173,8 @@ struct PngStream {
     std::exception_ptr failure;
     int width = 0;
     std::unique_ptr<Piece> filling;
-    std::deque<PieceOnItsWay> onTheirWay;  // in the stream's order
-    Bytes chunk;                           // compressed, not yet in an IDAT chunk
+    std::deque<std::unique_ptr<Piece>> onTheirWay;  // in the stream's order
+    Bytes chunk;                                    // compressed, not yet in an IDAT chunk
     uLong adler = adler32(0, nullptr, 0);
 };
 
@@ -215,23 +229,23 @@ void appendData(PngStream& stream, const std::uint8_t* data, std::size_t size) {
 
 // The oldest piece on its way, waited for and put in the stream.
 void takePiece(PngStream& stream) {
-    PieceOnItsWay oldest = std::move(stream.onTheirWay.front());
+    std::unique_ptr<Piece> oldest = std::move(stream.onTheirWay.front());
     stream.onTheirWay.pop_front();
-    oldest.done.get();
-    const Piece& piece = *oldest.piece;
+    waitUntilDone(*oldest);
+    const Piece& piece = *oldest;
     if (piece.failed) throw IoError::fromErrno(ENOMEM);
     stream.adler = adler32_combine(stream.adler, piece.adler, z_off_t(piece.rows.size()));
     appendData(stream, piece.deflated.data(), piece.deflated.size());
-    stream.kept.spare.push_back(std::move(oldest.piece));
+    stream.kept.spare.push_back(std::move(oldest));
 }
 
 void sendPiece(PngStream& stream, bool last) {
     Piece* piece = stream.filling.get();
     piece->last = last;
-    auto compress = std::make_shared<std::packaged_task<void()>>(
-        [piece, width = stream.width] { compressPiece(*piece, width); });
-    stream.onTheirWay.push_back({std::move(stream.filling), compress->get_future()});
-    stream.kept.compressors.start([compress] { (*compress)(); });
+    piece->done = false;
+    stream.onTheirWay.push_back(std::move(stream.filling));
+    stream.kept.compressors.start(
+        [piece, width = stream.width] { compressAndSignal(*piece, width); });
     stream.filling = stream.takeSpare();
     while (stream.onTheirWay.size() >= mostPiecesAtOnce() || (last && !stream.onTheirWay.empty())) {
         takePiece(stream);
