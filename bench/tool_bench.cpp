@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -241,21 +242,26 @@ double seconds(const timeval& time) {
 }
 
 // The sheet as a script makes it, as a process: its peak resident memory (target: under 64 MB
-// at 10,000 stages), and the share of its time the system takes (target: under 10 %).
+// at 10,000 stages), and the share of its time the system takes (target: under 10 %), over all
+// the runs, since the system counts a short run's time in coarse steps.
 void runSheet(benchmark::State& state, const std::string& size) {
     const std::string out = newScratchFolder();
-    rusage usage{};
+    long peak = 0;
+    double system = 0, user = 0;
     for (auto _ : state) {
+        rusage usage{};
         if (runQuietly({QUORL_STAGE_TOOL, "sheet", sheetPack(int(state.range(0))).folder(), "-o",
                         out + "/sheet.png", "--size", size},
                        &usage) != 0) {
             state.SkipWithError("the sheet was not written");
         }
+        peak = std::max(peak, usage.ru_maxrss);
+        system += seconds(usage.ru_stime);
+        user += seconds(usage.ru_utime);
     }
     std::filesystem::remove_all(out);
-    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    state.counters["system_share"] =
-        seconds(usage.ru_stime) / (seconds(usage.ru_utime) + seconds(usage.ru_stime));
+    state.counters["peak_rss_MiB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["system_share"] = system / (system + user);
 }
 
 // 1512 x 18274 pixels at 1,000 stages; ten pages of 16,384 rows or fewer at 10,000.

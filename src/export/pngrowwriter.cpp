@@ -6,12 +6,14 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <exception>
-#include <future>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <thread>
 #include <utility>
@@ -51,57 +53,90 @@ struct Piece {
     Piece(const Piece&) = delete;
     Piece& operator=(const Piece&) = delete;
 
-    Bytes pixels;  // the rows as they came, four bytes a pixel
-    Bytes raw;     // the rows as the PNG holds them: a filter byte, then red, green and blue
-    Bytes deflated;
+    // The rows as they came, four bytes a pixel; then, turned over in place, as the PNG holds
+    // them: a filter byte, then red, green and blue.
+    Bytes rows;
+    // Room for the worst case, most of it never written: left uninitialised, so that it costs
+    // neither zeroing for every piece nor, the first time, pages of memory that are not used.
+    std::unique_ptr<std::uint8_t[]> deflatedRoom;
+    std::size_t deflatedRoomSize = 0;
+    std::span<const std::uint8_t> deflated;
     bool last = false;
     uLong adler = 0;
     bool failed = false;
     z_stream z{};  // kept, with its window and tables, for the next piece
     bool ready = false;
+    // Set by the thread that compressed the piece. A lock and a condition rather than a future,
+    // which costs a system call a piece even when no one waits for it.
+    std::mutex doneLock;
+    std::condition_variable doneSignal;
+    bool done = false;
 };
 
-void compressPiece(Piece& piece, int width) {
-    const std::size_t rows = piece.pixels.size() / (std::size_t(width) * 4);
-    piece.raw.resize(rows * (1 + std::size_t(width) * 3));
-    const auto* pixel = reinterpret_cast<const QRgb*>(piece.pixels.data());
-    std::uint8_t* out = piece.raw.data();
-    for (std::size_t row = 0; row < rows; ++row) {
-        *out++ = PNG_FILTER_VALUE_NONE;
-        for (const QRgb* end = pixel + width; pixel != end; ++pixel) {
-            *out++ = std::uint8_t(qRed(*pixel));
-            *out++ = std::uint8_t(qGreen(*pixel));
-            *out++ = std::uint8_t(qBlue(*pixel));
+// Each pixel's four bytes are read before its three are written, over them or before them, and a
+// row's filter byte goes where the row's first pixel has just been read: nothing not yet read is
+// written over, so the piece needs no second buffer.
+void toPngRows(Bytes& rows, int width) {
+    const std::size_t count = rows.size() / (std::size_t(width) * 4);
+    const std::uint8_t* in = rows.data();
+    std::uint8_t* out = rows.data();
+    for (std::size_t row = 0; row < count; ++row) {
+        for (int x = 0; x < width; ++x, in += 4) {
+            QRgb pixel;
+            std::memcpy(&pixel, in, sizeof pixel);
+            if (x == 0) *out++ = PNG_FILTER_VALUE_NONE;
+            *out++ = std::uint8_t(qRed(pixel));
+            *out++ = std::uint8_t(qGreen(pixel));
+            *out++ = std::uint8_t(qBlue(pixel));
         }
     }
-    piece.adler = adler32_z(adler32_z(0, nullptr, 0), piece.raw.data(), piece.raw.size());
+    rows.resize(count * (1 + std::size_t(width) * 3));
+}
+
+void compressPiece(Piece& piece, int width) {
+    toPngRows(piece.rows, width);
+    piece.adler = adler32_z(adler32_z(0, nullptr, 0), piece.rows.data(), piece.rows.size());
     z_stream& z = piece.z;
     if (!piece.ready || deflateReset(&z) != Z_OK) {
         piece.failed = true;
         return;
     }
-    piece.deflated.resize(deflateBound(&z, uLong(piece.raw.size())) + 16);
-    z.next_in = piece.raw.data();
-    z.avail_in = uInt(piece.raw.size());
-    z.next_out = piece.deflated.data();
-    z.avail_out = uInt(piece.deflated.size());
+    const std::size_t room = deflateBound(&z, uLong(piece.rows.size())) + 16;
+    if (piece.deflatedRoomSize < room) {
+        piece.deflatedRoom = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+        piece.deflatedRoomSize = room;
+    }
+    z.next_in = piece.rows.data();
+    z.avail_in = uInt(piece.rows.size());
+    z.next_out = piece.deflatedRoom.get();
+    z.avail_out = uInt(room);
     const int status = deflate(&z, piece.last ? Z_FINISH : Z_SYNC_FLUSH);
     piece.failed = status != (piece.last ? Z_STREAM_END : Z_OK) || z.avail_in != 0;
-    piece.deflated.resize(piece.deflated.size() - z.avail_out);
+    piece.deflated = std::span(piece.deflatedRoom.get(), room - z.avail_out);
 }
 
-struct PieceOnItsWay {
-    std::unique_ptr<Piece> piece;
-    std::future<void> done;
-};
+void compressAndSignal(Piece& piece, int width) {
+    compressPiece(piece, width);
+    // Signalled under the lock, so that the piece is not touched once its waiter may go on.
+    const std::lock_guard lock(piece.doneLock);
+    piece.done = true;
+    piece.doneSignal.notify_one();
+}
+
+void waitUntilDone(Piece& piece) {
+    std::unique_lock lock(piece.doneLock);
+    piece.doneSignal.wait(lock, [&piece] { return piece.done; });
+}
 
 }  // namespace
 
 struct PngCompression::Kept {
     Kept() { compressors.setMaxThreadCount(int(mostPiecesAtOnce())); }
 
-    QThreadPool compressors;
     std::vector<std::unique_ptr<Piece>> spare;
+    // Destroyed first: its threads are ended before the pieces' memory is given back, which then
+    // need not be taken from under other threads.
+    QThreadPool compressors;
 };
 
 PngCompression::PngCompression() : mKept(std::make_unique<Kept>()) {}
@@ -109,10 +144,14 @@ PngCompression::~PngCompression() = default;
 
 struct PngStream {
     explicit PngStream(PngCompression::Kept& kept_) : kept(kept_) { filling = takeSpare(); }
-    // Pieces still on their way when a write failed are waited for, before their buffers go.
+    // Pieces still on their way when a write failed are waited for, before their buffers go;
+    // each on its own, for waiting for the pool to be done would end its threads, which the next
+    // picture would then start again.
     ~PngStream() {
-        kept.compressors.waitForDone();
-        for (PieceOnItsWay& piece : onTheirWay) kept.spare.push_back(std::move(piece.piece));
+        for (std::unique_ptr<Piece>& piece : onTheirWay) {
+            waitUntilDone(*piece);
+            kept.spare.push_back(std::move(piece));
+        }
         kept.spare.push_back(std::move(filling));
         png_destroy_write_struct(&png, &info);
     }
@@ -121,7 +160,7 @@ struct PngStream {
         if (kept.spare.empty()) return std::make_unique<Piece>();
         std::unique_ptr<Piece> piece = std::move(kept.spare.back());
         kept.spare.pop_back();
-        piece->pixels.clear();
+        piece->rows.clear();
         return piece;
     }
 
@@ -134,8 +173,8 @@ struct PngStream {
     std::exception_ptr failure;
     int width = 0;
     std::unique_ptr<Piece> filling;
-    std::deque<PieceOnItsWay> onTheirWay;  // in the stream's order
-    Bytes chunk;                           // compressed, not yet in an IDAT chunk
+    std::deque<std::unique_ptr<Piece>> onTheirWay;  // in the stream's order
+    Bytes chunk;                                    // compressed, not yet in an IDAT chunk
     uLong adler = adler32(0, nullptr, 0);
 };
 
@@ -190,23 +229,23 @@ void appendData(PngStream& stream, const std::uint8_t* data, std::size_t size) {
 
 // The oldest piece on its way, waited for and put in the stream.
 void takePiece(PngStream& stream) {
-    PieceOnItsWay oldest = std::move(stream.onTheirWay.front());
+    std::unique_ptr<Piece> oldest = std::move(stream.onTheirWay.front());
     stream.onTheirWay.pop_front();
-    oldest.done.get();
-    const Piece& piece = *oldest.piece;
+    waitUntilDone(*oldest);
+    const Piece& piece = *oldest;
     if (piece.failed) throw IoError::fromErrno(ENOMEM);
-    stream.adler = adler32_combine(stream.adler, piece.adler, z_off_t(piece.raw.size()));
+    stream.adler = adler32_combine(stream.adler, piece.adler, z_off_t(piece.rows.size()));
     appendData(stream, piece.deflated.data(), piece.deflated.size());
-    stream.kept.spare.push_back(std::move(oldest.piece));
+    stream.kept.spare.push_back(std::move(oldest));
 }
 
 void sendPiece(PngStream& stream, bool last) {
     Piece* piece = stream.filling.get();
     piece->last = last;
-    auto compress = std::make_shared<std::packaged_task<void()>>(
-        [piece, width = stream.width] { compressPiece(*piece, width); });
-    stream.onTheirWay.push_back({std::move(stream.filling), compress->get_future()});
-    stream.kept.compressors.start([compress] { (*compress)(); });
+    piece->done = false;
+    stream.onTheirWay.push_back(std::move(stream.filling));
+    stream.kept.compressors.start(
+        [piece, width = stream.width] { compressAndSignal(*piece, width); });
     stream.filling = stream.takeSpare();
     while (stream.onTheirWay.size() >= mostPiecesAtOnce() || (last && !stream.onTheirWay.empty())) {
         takePiece(stream);
@@ -244,10 +283,10 @@ void PngRowWriter::write(const QImage& band) {
     const std::size_t rowBytes = std::size_t(stream.width) * 4;
     for (int y = 0; y < band.height(); ++y) {
         // Taken as it is: the compressing threads make the PNG's rows of it.
-        Bytes& pixels = stream.filling->pixels;
-        if (pixels.empty()) pixels.reserve(kPieceBytes + rowBytes);
-        pixels.insert(pixels.end(), band.constScanLine(y), band.constScanLine(y) + rowBytes);
-        if (pixels.size() >= kPieceBytes) sendPiece(stream, false);
+        Bytes& rows = stream.filling->rows;
+        if (rows.empty()) rows.reserve(kPieceBytes + rowBytes);
+        rows.insert(rows.end(), band.constScanLine(y), band.constScanLine(y) + rowBytes);
+        if (rows.size() >= kPieceBytes) sendPiece(stream, false);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tool/sheetcommand.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "edit/placement.h"
@@ -26,22 +27,25 @@ std::string_view fileNameOf(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-bool breaksARule(const LoadedStage& stage) {
-    return !brokenPlacementRules(countPlacements(stage.cells)).empty();
+bool breaksARule(const CellGrid& cells) {
+    return !brokenPlacementRules(countPlacements(cells)).empty();
 }
 
 // Each stage as first read, before anything is drawn, so that the caption above the first row
-// counts the whole pack; a byte a stage, so that a pack of any size is told in little memory.
+// counts the whole pack; a byte a stage, so that a pack of any size is told in little memory. The
+// first stages' cells are kept too, up to a bound, so that drawing them needs no second reading.
 struct PackTally {
     enum class Stage : std::uint8_t { holds, breaks, unreadable };
     std::vector<Stage> stages;
+    std::vector<CellGrid> kept;  // of the first stages; an unreadable one's are left empty
     int broken = 0;
     int unreadable = 0;
 };
 
-PackTally tallyPack(const std::vector<PackEntry>& pack, std::ostream& err) {
+PackTally tallyPack(const std::vector<PackEntry>& pack, std::size_t keptStages, std::ostream& err) {
     PackTally tally;
     tally.stages.reserve(pack.size());
+    tally.kept.reserve(std::min(pack.size(), keptStages));
     for (const PackEntry& entry : pack) {
         // The pictures need the cells alone: none of an author name is read.
         const PackStage read = readPackEntry(entry, 0);
@@ -49,17 +53,21 @@ PackTally tallyPack(const std::vector<PackEntry>& pack, std::ostream& err) {
             reportFailure(err, entry.path, read.error);
             tally.stages.push_back(PackTally::Stage::unreadable);
             ++tally.unreadable;
-        } else if (breaksARule(*read.stage)) {
+        } else if (breaksARule(read.stage->cells)) {
             tally.stages.push_back(PackTally::Stage::breaks);
             ++tally.broken;
         } else {
             tally.stages.push_back(PackTally::Stage::holds);
         }
+        if (tally.kept.size() < keptStages) {
+            tally.kept.push_back(read.stage ? read.stage->cells : CellGrid{});
+        }
     }
     return tally;
 }
 
-// Draws the pack's tiles a row at a time, reading each stage again as its tile is drawn.
+// Draws the pack's tiles a row at a time, from the cells the tally kept, or reading a stage again
+// as its tile is drawn.
 class TileRows {
   public:
     TileRows(const std::vector<PackEntry>& pack, const PackTally& tally, const SheetLayout& layout,
@@ -80,7 +88,7 @@ class TileRows {
     const QImage& next() {
         mRow.clear();
         for (int column = 0; column < mLayout.columns && mNext < mPack.size(); ++column, ++mNext) {
-            drawTile(column, mPack[mNext], mTally.stages[mNext], mLabels[mNext]);
+            drawTile(column, mNext);
         }
         return mRow.image();
     }
@@ -89,23 +97,32 @@ class TileRows {
     bool failedLater() const { return mFailedLater; }
 
   private:
-    void drawTile(int column, const PackEntry& entry, PackTally::Stage first,
-                  const QString& label) {
+    void drawTile(int column, std::size_t stage) {
+        const QString& label = mLabels[stage];
+        const PackTally::Stage first = mTally.stages[stage];
         if (first == PackTally::Stage::unreadable) {
             mRow.addUnreadable(column, label);
             return;
         }
-        const PackStage read = readPackEntry(entry, 0);
+        if (stage < mTally.kept.size()) {
+            drawStage(column, label, mTally.kept[stage], first == PackTally::Stage::breaks);
+            return;
+        }
+        const PackStage read = readPackEntry(mPack[stage], 0);
         if (!read.stage) {
-            reportFailure(mErr, entry.path, read.error);
+            reportFailure(mErr, mPack[stage].path, read.error);
             mFailedLater = true;
             mRow.addUnreadable(column, label);
             return;
         }
+        drawStage(column, label, read.stage->cells, breaksARule(read.stage->cells));
+    }
+
+    void drawStage(int column, const QString& label, const CellGrid& cells, bool broken) {
         // One view for the whole pack, drawn over for each stage, in 32 bits a pixel: the format
         // Qt scales without converting it first.
-        mView.redraw(read.stage->cells);
-        mRow.addStage(column, label, mView.image(), breaksARule(*read.stage));
+        mView.redraw(cells);
+        mRow.addStage(column, label, mView.image(), broken);
     }
 
     const std::vector<PackEntry>& mPack;
@@ -150,7 +167,7 @@ int drawSheet(const std::vector<std::string>& paths, const SheetOptions& options
                           "; give fewer --columns, or a smaller --size");
         return kExitFailed;
     }
-    const PackTally tally = tallyPack(pack, err);
+    const PackTally tally = tallyPack(pack, options.keptStages, err);
     const QString caption =
         QString::fromStdString(sheetCaption(int(pack.size()), tally.broken, tally.unreadable));
     TileRows tiles(pack, tally, layout, options.maxSide, err);

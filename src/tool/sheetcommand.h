@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "stage/cellgrid.h"
 
 namespace quorl {
 
@@ -16,10 +19,14 @@ constexpr int kSmallestSheetSize = 32;
 // The sheet is drawn a row of tiles at a time, at four bytes a pixel: a row may take 160 MB at
 // most, so a sheet is made in a bounded amount of memory whatever its columns and pack.
 constexpr long long kMostRowPixels = 40'000'000;
+// The first reading of the pack keeps the cells of this many stages, 8 MB of them, so that their
+// files are not opened again to be drawn; the stages past them are read again as their tiles are.
+constexpr std::size_t kMostKeptSheetStages = (8u << 20) / sizeof(CellGrid);
 
 struct SheetOptions {
     int columns = kDefaultSheetColumns;
     int maxSide = kDefaultSheetSize;  // of each stage's picture, as render --size
+    std::size_t keptStages = kMostKeptSheetStages;
 };
 
 // "12 stages; 3 break a placement rule", and "; 1 cannot be read" when one could not.

@@ -3,7 +3,9 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -137,6 +139,96 @@ TEST_F(Sheet, TheCaptionCountsTheStagesThoseThatBreakARuleAndThoseThatCannotBeRe
     EXPECT_EQ(
         QImage(QString::fromStdString(output)).copy(band).convertToFormat(QImage::Format_RGB888),
         captioned.copy(band).convertToFormat(QImage::Format_RGB888));
+}
+
+// A one-page sheet's rows kept as they are drawn, in one picture. `beforeDrawing` runs once the
+// pack has been read for the caption, before its first row is drawn.
+class KeptPage : public SheetPages {
+  public:
+    void make(int page, int width, int height, const DrawPage& draw) override {
+        EXPECT_EQ(page, 1);
+        if (beforeDrawing) beforeDrawing();
+        image = QImage(width, height, QImage::Format_RGB32);
+        int top = 0;
+        draw([&](const QImage& band) {
+            for (int y = 0; y < band.height(); ++y, ++top) {
+                std::memcpy(image.scanLine(top), band.constScanLine(y), band.bytesPerLine());
+            }
+        });
+        EXPECT_EQ(top, height);
+    }
+    std::string nameOf(int) const override { return "kept"; }
+
+    std::function<void()> beforeDrawing;
+    QImage image;
+};
+
+struct DrawnSheet {
+    int status;
+    std::string err;
+    QImage image;
+};
+
+TEST_F(Sheet, StagesKeptFromTheFirstReadingAreDrawnAsThoseReadAgain) {
+    auto draw = [&](std::size_t keptStages) {
+        KeptPage page;
+        std::ostringstream err;
+        const int status = drawSheet({mFolder.path()}, {2, 90, keptStages}, page, err);
+        return DrawnSheet{status, err.str(), page.image};
+    };
+    // Every stage read again as its tile is drawn.
+    const DrawnSheet readAgain = draw(0);
+    ASSERT_EQ(readAgain.image.size(), QSize(480, 24 + 3 * (60 + 4 + 14 + 8)));
+    struct Row {
+        const char* name;
+        std::size_t keptStages;
+    };
+    // The fourth cannot be read: kept past it, and up to it.
+    const Row rows[] = {{"the first three kept", 3},
+                        {"the first four kept", 4},
+                        {"as many as a sheet keeps", kMostKeptSheetStages}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DrawnSheet kept = draw(row.keptStages);
+        EXPECT_EQ(kept.status, readAgain.status);
+        EXPECT_EQ(kept.err, readAgain.err);
+        EXPECT_EQ(kept.image, readAgain.image);
+    }
+}
+
+TEST_F(Sheet, AStageChangedAfterTheFirstReadingIsDrawnAsReadOrReportedWhenReadAgain) {
+    std::filesystem::remove(mFolder.path() + "/b/d.LVX");
+    // B, a, b/c, e: the last in the second row's second column.
+    const std::string changed = mFolder.path() + "/e.LVX";
+    const SheetLayout layout = sheetLayout(4, 2, 90);
+    struct Row {
+        const char* name;
+        std::size_t keptStages;
+        int status;
+        std::string err;
+        bool drawn;
+    };
+    const Row rows[] = {
+        {"kept: drawn as it was first read", kMostKeptSheetStages, 0, "", true},
+        {"read again: cannot be read any more", 3, 2,
+         "quorl-stage: " + changed + ": read past the end of the file\n", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes(changed, stageFile(holding(4)));
+        KeptPage page;
+        page.beforeDrawing = [&] { writeBytes(changed, Bytes(250, 0)); };
+        std::ostringstream err;
+        EXPECT_EQ(drawSheet({mFolder.path()}, {2, 90, row.keptStages}, page, err), row.status);
+        EXPECT_EQ(err.str(), row.err);
+        const QImage tile = page.image.copy(QRect(layout.pictureAt(3), layout.picture))
+                                .convertToFormat(QImage::Format_RGB888);
+        if (row.drawn) {
+            EXPECT_EQ(tile, expectedPicture(holding(4), 90));
+        } else {
+            EXPECT_EQ(tile.pixel(tile.width() / 2, 2), ContactSheetRow::kEmpty);
+        }
+    }
 }
 
 // At full size in one column a page holds 61 rows of 8 + 240 + 4 + 14 pixels below its top
