@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -10,23 +11,34 @@
 namespace quorl {
 namespace {
 
-// The window's classic look, where the desktop style differs. The desktop style sets a caption six
-// pixels from its circle, so "Normal" runs to the edge of its column and into the circle of the
-// next; the classic spacing keeps a gap. The caption sits in the frame's top line, which it breaks,
-// so the frame holds two rows of items clear of its lines. The frame is an etched line, drawn
-// here: the desktop style paints its frame from a picture that it loads without naming the
-// format, which has Qt load every image plugin to ask which one reads it.
+bool isGroup(const QWidget* widget) {
+    return qobject_cast<const RadioGroup*>(widget) != nullptr;
+}
+
+bool isItem(const QWidget* widget) {
+    return widget && isGroup(widget->parentWidget());
+}
+
+// The groups' classic look, where the desktop style differs; every other widget keeps the desktop
+// style's own. The desktop style sets a caption six pixels from its circle, so "Normal" runs to the
+// edge of its column and into the circle of the next; the classic spacing keeps a gap. The caption
+// sits in the frame's top line, which it breaks, so the frame holds two rows of items clear of its
+// lines. The frame is an etched line, drawn here: the desktop style paints its frame from a
+// picture that it loads without naming the format, which has Qt load every image plugin to ask
+// which one reads it.
 class ClassicGroupStyle : public QProxyStyle {
   public:
+    using QProxyStyle::QProxyStyle;
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        if (metric == PM_RadioButtonLabelSpacing) return kLabelSpacing;
+        if (metric == PM_RadioButtonLabelSpacing && isItem(widget)) return kLabelSpacing;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
         const QRect given = QProxyStyle::subControlRect(control, option, part, widget);
-        if (control != CC_GroupBox) return given;
+        if (control != CC_GroupBox || !isGroup(widget)) return given;
         const QRect caption = QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget)
                                   .translated(kCaptionIndent, 0);
         if (part == SC_GroupBoxLabel) return caption;
@@ -36,7 +48,7 @@ class ClassicGroupStyle : public QProxyStyle {
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
         const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-        if (control != CC_GroupBox || !group) {
+        if (control != CC_GroupBox || !group || !isGroup(widget)) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
@@ -60,6 +72,14 @@ class ClassicGroupStyle : public QProxyStyle {
 
 }  // namespace
 
+void installClassicGroupLook() {
+    QStyle* desktop = QApplication::style();
+    if (dynamic_cast<ClassicGroupStyle*>(desktop)) return;
+    // The proxy takes the desktop style the application made as its own, rather than making one
+    // more of it.
+    QApplication::setStyle(new ClassicGroupStyle(desktop));
+}
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
                        const QRect& geometry, QWidget* parent)
     : QGroupBox(caption, parent) {
@@ -74,11 +94,6 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
                            columnWidth, 17);
         mButtons.addButton(radio, i);
     }
-    // Made after the items, so that it goes after them.
-    auto* classic = new ClassicGroupStyle;
-    classic->setParent(this);
-    setStyle(classic);
-    for (QAbstractButton* radio : mButtons.buttons()) radio->setStyle(classic);
     moveTabStopToCheckedItem();
     connect(&mButtons, &QButtonGroup::idToggled, this, &RadioGroup::moveTabStopToCheckedItem);
     // A click, the arrow keys' included, presses the button before it checks it.

@@ -7,7 +7,8 @@
 namespace quorl {
 
 // A captioned group of radio items laid out in columns, filled column by column. The group is one
-// stop in the Tab chain, at its checked item; the arrow keys move between the items.
+// stop in the Tab chain, at its checked item; the arrow keys move between the items. Its look is
+// the application's (installClassicGroupLook).
 class RadioGroup : public QGroupBox {
     Q_OBJECT
   public:
@@ -30,5 +31,10 @@ class RadioGroup : public QGroupBox {
     QButtonGroup mButtons;
     int mIndexBeforeClick = -1;
 };
+
+// Gives the application's style the groups' classic look, leaving every other widget's as it was:
+// one style for all, set before the first group is made, so that no widget has a style of its own
+// and none is polished twice. Nothing happens where it has been given already.
+void installClassicGroupLook();
 
 }  // namespace quorl

@@ -45,6 +45,8 @@ TMEdit::TMEdit(const std::string& programFolder, const std::string& gameFolder,
       mPictures(mMap, [this] { Vmap->repaint(); }),
       mBlocks(mState, mPictures, *this),
       mMouse(mState, *this, mBlocks) {
+    // Before any control is made, so that none is polished in another look first.
+    installClassicGroupLook();
     setObjectName(QStringLiteral("MEdit"));
     // The desktop's modified marker stands in the place of "[*]" while the stage is modified.
     setWindowTitle(applicationTitle() + QStringLiteral("[*]"));

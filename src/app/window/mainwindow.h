@@ -17,6 +17,7 @@
 #include "app/widgets/imageview.h"
 #include "app/widgets/modalclosewatch.h"
 #include "app/widgets/namebox.h"
+#include "app/widgets/outlinedpanel.h"
 #include "app/widgets/passingnote.h"
 #include "app/widgets/radiogroup.h"
 #include "app/window/recoverykeeper.h"
@@ -129,9 +130,9 @@ class TMEdit : public QWidget, private MapPainter, private BlockWindow {
     QCheckBox* ExitQ;
     QCheckBox* Center;
     QPushButton* AllOver;
-    QFrame* Shape1;
+    OutlinedPanel* Shape1;
     ImageView* SelectedView;
-    QFrame* Shape2;
+    OutlinedPanel* Shape2;
     ImageView* Chip;
     ImageView* PB;
     QToolButton* BitBtn1;

@@ -58,12 +58,6 @@ QFrame* makeRule(QWidget* parent, const char* name, const QRect& geometry) {
     return rule;
 }
 
-QFrame* makeShape(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* shape = place(new QFrame(parent), name, geometry);
-    shape->setStyleSheet(QStringLiteral("background: white; border: 1px solid black;"));
-    return shape;
-}
-
 QLabel* makePicture(QWidget* parent, const char* name, const QRect& geometry, const char* path) {
     auto* picture = place(new QLabel(parent), name, geometry);
     picture->setPixmap(builtInPixmap(path));
@@ -160,10 +154,10 @@ void TMEdit::createControls() {
     red.setColor(QPalette::ButtonText, Qt::red);
     AllOver->setPalette(red);
 
-    Shape1 = makeShape(this, "Shape1", {7, 277, 34, 34});
+    Shape1 = place(new OutlinedPanel(this), "Shape1", {7, 277, 34, 34});
     SelectedView =
         place(new ImageView(this), "SelectedView", {9, 279, 30, 30}, tr("今有効なパーツです。"));
-    Shape2 = makeShape(this, "Shape2", {51, 277, 304, 124});
+    Shape2 = place(new OutlinedPanel(this), "Shape2", {51, 277, 304, 124});
     Chip = place(new ImageView(this), "Chip", {53, 279, 300, 120});
     PB = place(new ImageView(this), "PB", {163, 302, 200, 80});
     PB->setVisible(false);

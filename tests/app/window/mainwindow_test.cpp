@@ -359,6 +359,55 @@ TEST_F(MainWindowCaptions, ThePaletteLabelsKeepApart) {
     }
 }
 
+// The panels behind the current part and the palette: white inside a black line a window pixel
+// wide. From the middle of each side inwards, the whole screen pixels the line covers are black,
+// the next is not (at a scale of 1.5 the line shades it half way), and a window pixel further in
+// it is white; the middle is white.
+TEST_F(MainWindowCaptions, ThePartPanelsAreWhiteInsideABlackLine) {
+    TMEdit window{"/nonexistent/quorl/", dialogs};
+    show(window);
+    for (OutlinedPanel* panel : {window.Shape1, window.Shape2}) {
+        SCOPED_TRACE(nameOf(panel).toStdString());
+        const QImage shown = panel->grab().toImage();
+        const int covered = static_cast<int>(std::floor(shown.devicePixelRatio()));
+        const int white = static_cast<int>(std::ceil(2 * shown.devicePixelRatio()));
+        const QPoint middle(shown.width() / 2, shown.height() / 2);
+        struct Side {
+            const char* name;
+            QPoint edge;
+            QPoint inwards;
+        };
+        const Side sides[] = {{"top", {middle.x(), 0}, {0, 1}},
+                              {"left", {0, middle.y()}, {1, 0}},
+                              {"right", {shown.width() - 1, middle.y()}, {-1, 0}},
+                              {"bottom", {middle.x(), shown.height() - 1}, {0, -1}}};
+        const auto colour = [&shown](QPoint at) { return shown.pixel(at) & 0xffffff; };
+        for (const Side& side : sides) {
+            SCOPED_TRACE(side.name);
+            for (int in = 0; in < covered; ++in) {
+                EXPECT_EQ(colour(side.edge + in * side.inwards), 0u) << in;
+            }
+            EXPECT_NE(colour(side.edge + covered * side.inwards), 0u);
+            EXPECT_EQ(colour(side.edge + white * side.inwards), 0xffffffu);
+        }
+        EXPECT_EQ(colour(middle), 0xffffffu);
+    }
+}
+
+// One style draws every control: none has a style or a style sheet of its own, which would have
+// Qt polish it once more at the start.
+TEST_F(MainWindowCaptions, EveryControlIsDrawnByTheApplicationsStyle) {
+    TMEdit window{"/nonexistent/quorl/", dialogs};
+    show(window);
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        SCOPED_TRACE(nameOf(control).toStdString());
+        EXPECT_FALSE(control->testAttribute(Qt::WA_SetStyle));
+        EXPECT_EQ(control->style(), QApplication::style());
+        EXPECT_TRUE(control->styleSheet().isEmpty());
+    }
+    EXPECT_EQ(window.style(), QApplication::style());
+}
+
 // Make BMP's note, for a name too long for the place, stays in it in each language.
 TEST_F(MainWindowCaptions, TheBitmapNoteKeepsToTheFileNamesPlace) {
     QTemporaryDir folder;
