@@ -106,12 +106,16 @@ TEST(ElidedLabel, PaintsItsShownTextWhateverShowedBefore) {
         {"another", "Tiny"},
         {"the first again", "Hard"},
         {"a name wider than the label", QString(40, 'W')},
+        // Painted opaque: the text before must not stay.
+        {"nothing", {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         label.setText(row.text);
         plain.setText(label.shownText());
-        EXPECT_TRUE(looksAlike(label.grab().toImage(), plain.grab().toImage()));
+        const QImage shown = label.grab().toImage();
+        EXPECT_TRUE(looksAlike(shown, plain.grab().toImage()));
+        EXPECT_EQ(hasInk(shown), !row.text.isEmpty());
     }
 }
 
