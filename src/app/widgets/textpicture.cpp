@@ -37,6 +37,8 @@ void TextPictures::paint(QPainter& painter, const QString& text,
         const qreal ratio = mWidget.devicePixelRatioF();
         QPixmap picture(mWidget.size() * ratio);
         picture.setDevicePixelRatio(ratio);
+        // The colour keeps the picture free of alpha, so that it is copied; the brush then paints
+        // any pattern the style gives.
         const QBrush background = mWidget.palette().brush(mWidget.backgroundRole());
         picture.fill(background.color());
         QPainter onPicture(&picture);
