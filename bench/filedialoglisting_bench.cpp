@@ -110,6 +110,17 @@ void BM_ListTenThousandStages(benchmark::State& state) {
 }
 BENCHMARK(BM_ListTenThousandStages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// 200 moves of the highlight, each painted: a function of its own, one for each dialog, so that a
+// profiler counts these alone and tells the two apart
+// (valgrind --tool=callgrind --toggle-collect='*moveTheHighlight200Times*').
+template <bool kEditors>
+[[gnu::noipa]] void moveTheHighlight200Times(QTreeView& view) {
+    for (int move = 0; move < 200; ++move) {
+        QTest::keyClick(&view, (move / 40) % 2 ? Qt::Key_Up : Qt::Key_Down);
+        QApplication::processEvents();  // the repaint
+    }
+}
+
 // The process CPU seconds of 200 highlight moves, each painted, in a listed dialog of `rows`.
 double cpuOfHighlightMoves(bool editors, const StageFolder& folder, int rows) {
     QFileDialog dialog;
@@ -126,9 +137,10 @@ double cpuOfHighlightMoves(bool editors, const StageFolder& folder, int rows) {
     QTest::keyClick(view, Qt::Key_Home);
     QApplication::processEvents();
     const double start = processSeconds();
-    for (int move = 0; move < 200; ++move) {
-        QTest::keyClick(view, (move / 40) % 2 ? Qt::Key_Up : Qt::Key_Down);
-        QApplication::processEvents();  // the repaint
+    if (editors) {
+        moveTheHighlight200Times<true>(*view);
+    } else {
+        moveTheHighlight200Times<false>(*view);
     }
     return processSeconds() - start;
 }

@@ -39,18 +39,34 @@ class LocalizedColumns : public QIdentityProxyModel {
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole ||
-            (index.column() != kSizeColumn && index.column() != kDateColumn)) {
+        if (role != Qt::DisplayRole || !isRewritten(index.column())) {
             return QIdentityProxyModel::data(index, role);
         }
+        return keptTextOf(mapToSource(index));
+    }
+
+    // All the roles a view asks of a cell at once, from one step to the file list's entry: the
+    // view asks them of every cell at every repaint.
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roles) const override {
         const QModelIndex entry = mapToSource(index);
+        const bool rewritten = isRewritten(index.column());
+        for (QModelRoleData& role : roles) {
+            role.setData(rewritten && role.role() == Qt::DisplayRole
+                             ? QVariant(keptTextOf(entry))
+                             : sourceModel()->data(entry, role.role()));
+        }
+    }
+
+  private:
+    static bool isRewritten(int column) { return column == kSizeColumn || column == kDateColumn; }
+
+    const QString& keptTextOf(const QModelIndex& entry) const {
         const auto key = std::pair(entry.internalId(), entry.column());
         auto known = mTexts.constFind(key);
         if (known == mTexts.cend()) known = mTexts.insert(key, textOf(entry));
         return *known;
     }
 
-  private:
     QString textOf(const QModelIndex& entry) const {
         const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
         if (entry.column() == kDateColumn) {
@@ -142,6 +158,9 @@ void localizeFileColumns(QFileDialog& dialog) {
     const int nameWidth = header->sectionSize(kNameColumn);
     dialog.setProxyModel(new LocalizedColumns(&dialog));
     header->resizeSection(kNameColumn, nameWidth);
+    // Every entry takes one line in one face beside an icon of one size: rows all of one height
+    // need no size asked of each row again when the list scrolls.
+    view->setUniformRowHeights(true);
     new ColumnWidths(*view, typesListed(dialog));
 }
 

@@ -119,12 +119,15 @@ StagePreview* addStagePreview(QFileDialog& dialog) {
     // The list and the detail view share one selection. It follows the keyboard and the mouse, and
     // it also holds the file the dialog opened on, which never becomes the current item.
     QItemSelectionModel* selection = list->selectionModel();
+    // The views select whole rows, so one entry highlighted is one range one row high: read
+    // without asking each of its cells whether it is selected, as a list of rows would.
     QObject::connect(
         selection, &QItemSelectionModel::selectionChanged, preview, [selection, preview] {
-            const QModelIndexList rows = selection->selectedRows();
-            preview->showFile(rows.size() == 1
-                                  ? rows.front().data(QFileSystemModel::FilePathRole).toString()
-                                  : QString());
+            const QItemSelection chosen = selection->selection();
+            const bool one = chosen.size() == 1 && chosen.front().height() == 1;
+            preview->showFile(
+                one ? chosen.front().topLeft().data(QFileSystemModel::FilePathRole).toString()
+                    : QString());
         });
     // The file named in the file-name box at opening shows at once; the list selects it only when
     // the user picks it.

@@ -7,6 +7,9 @@ namespace quorl {
 
 TextPictures::TextPictures(QWidget& widget) : mWidget(widget) {
     widget.installEventFilter(this);
+    // Each picture holds the widget's background under its text: nothing behind the widget is
+    // painted first, and the picture is copied rather than blended.
+    widget.setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 bool TextPictures::eventFilter(QObject*, QEvent* event) {
@@ -28,15 +31,18 @@ bool TextPictures::eventFilter(QObject*, QEvent* event) {
 
 void TextPictures::paint(QPainter& painter, const QString& text,
                          const std::function<void(QPainter&)>& draw) {
-    if (text.isEmpty()) return;
     auto known = mPictures.constFind(text);
     if (known == mPictures.cend()) {
         if (mPictures.size() >= kKept) mPictures.clear();
         const qreal ratio = mWidget.devicePixelRatioF();
         QPixmap picture(mWidget.size() * ratio);
         picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
+        // The colour keeps the picture free of alpha, so that it is copied; the brush then paints
+        // any pattern the style gives.
+        const QBrush background = mWidget.palette().brush(mWidget.backgroundRole());
+        picture.fill(background.color());
         QPainter onPicture(&picture);
+        onPicture.fillRect(QRect(QPoint(), mWidget.size()), background);
         onPicture.setFont(mWidget.font());
         onPicture.setPen(mWidget.palette().color(mWidget.foregroundRole()));
         onPicture.setLayoutDirection(mWidget.layoutDirection());

@@ -11,10 +11,10 @@
 
 namespace quorl {
 
-// A widget's texts as pictures, each drawn once and painted again by a copy. The texts of
-// neighbouring stages repeat (six difficulties, the few verdicts a pack's stages share), and a
-// text drawn before then costs no shaping and no glyphs drawn once more. A new size, font, palette,
-// style, state or direction of the widget forgets them all.
+// A widget's texts as pictures on its background, each drawn once and painted again by a copy. The
+// texts of neighbouring stages repeat (six difficulties, the few verdicts a pack's stages share),
+// and a text drawn before then costs no shaping and no glyphs drawn once more. A new size, font,
+// palette, style, state or direction of the widget forgets them all.
 class TextPictures : public QObject {
   public:
     explicit TextPictures(QWidget& widget);

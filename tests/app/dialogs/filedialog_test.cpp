@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QListView>
 #include <QLocale>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -209,6 +211,67 @@ TEST(FileDialog, AFileReplacedWhileListedShowsItsNewSize) {
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return sizeShown() == QLocale().formattedDataSize(5000); }, 10000))
         << sizeShown().toStdString();
+}
+
+// What a view takes from the model to paint a cell: all its roles at once.
+class CellAsPainted : public QStyledItemDelegate {
+  public:
+    QStyleOptionViewItem of(const QModelIndex& index) const {
+        QStyleOptionViewItem option;
+        initStyleOption(&option, index);
+        return option;
+    }
+};
+
+// The list paints the texts the application's language writes, not the system's, and every other
+// role as the file list gives it.
+TEST(FileDialog, TheListPaintsEachCellAsTheModelGivesIt) {
+    const QLocale before;
+    // A language that writes sizes and dates unlike the system's.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(QLocale::system().formattedDataSize(5000) == german.formattedDataSize(5000)
+                            ? QLocale(QLocale::English, QLocale::UnitedStates)
+                            : german);
+    const QLocale language;
+    QTemporaryDir dir;
+    QFile stage(dir.filePath(QStringLiteral("a.LVX")));
+    ASSERT_TRUE(stage.open(QIODevice::WriteOnly));
+    ASSERT_EQ(stage.write(QByteArray(5000, 'x')), 5000);
+    stage.close();
+    {
+        QFileDialog dialog;
+        configureStageAndReplayDialog(dialog, stage.fileName());
+        QTreeView* view = listedDetails(dialog, 1);
+        ASSERT_NE(view, nullptr);
+        const CellAsPainted painted;
+        const QModelIndex row = view->model()->index(0, 0, view->rootIndex());
+        const struct {
+            const char* name;
+            int column;
+            QString text;
+        } cells[] = {
+            {"name", 0, QStringLiteral("a.LVX")},
+            {"size", 1, language.formattedDataSize(5000)},
+            {"type", 2, QString::fromUtf8("面ファイル")},
+            {"date", 3,
+             language.toString(QFileInfo(stage.fileName()).lastModified(), QLocale::ShortFormat)},
+        };
+        for (const auto& cell : cells) {
+            SCOPED_TRACE(cell.name);
+            const QModelIndex index = row.siblingAtColumn(cell.column);
+            const QStyleOptionViewItem option = painted.of(index);
+            EXPECT_EQ(option.text, cell.text);
+            EXPECT_EQ(index.data().toString(), cell.text);
+            const QVariant alignment = index.data(Qt::TextAlignmentRole);
+            EXPECT_EQ(option.displayAlignment, alignment.isValid()
+                                                   ? alignment.value<Qt::Alignment>()
+                                                   : QStyleOptionViewItem().displayAlignment);
+            EXPECT_EQ(option.icon.isNull(), index.data(Qt::DecorationRole).isNull());
+        }
+        EXPECT_FALSE(painted.of(row).icon.isNull());
+        EXPECT_TRUE(painted.of(row.siblingAtColumn(1)).displayAlignment & Qt::AlignRight);
+    }
+    QLocale::setDefault(before);
 }
 
 #ifdef __linux__

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "../../support/allocationcounter.h"
+#include "../../support/imagecompare.h"
 #include "../../support/qtprinters.h"
 #include "../../support/scratchfolder.h"
 #include "../../support/scripteddialogs.h"
@@ -267,6 +268,53 @@ TEST_F(StagePreviewTest, TheWindowShowsEachStageAfterTheMove) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->copy(pictureArea).convertToFormat(QImage::Format_RGB888),
                   stagePicture(row.cells).convertToFormat(QImage::Format_RGB888));
+    }
+}
+
+// The texts under the picture paint opaque from kept pictures: on the screen each must show what
+// the pane holds now, an emptied one its background alone, whatever showed there before.
+TEST_F(StagePreviewTest, TheWindowShowsEachTextAfterTheMove) {
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    auto* verdict = preview.findChild<QLabel*>(QStringLiteral("verdict"));
+    ASSERT_NE(verdict, nullptr);
+    const QList<ElidedLabel*> facts = preview.findChildren<ElidedLabel*>();
+    ASSERT_EQ(facts.size(), 2);
+    const QList<QWidget*> texts = {facts.front(), facts.back(), verdict};
+    const CellGrid whole =
+        wallsWith({{{0, 0}, part::kEntrance}, {{5, 5}, part::kExit}, {{9, 9}, part::kKey}});
+    std::filesystem::create_directory(folder + "sub");
+    const struct {
+        const char* name;
+        QString path;
+    } rows[] = {
+        {"a stage with a name",
+         write("a.LVX", encodeStageFile({.difficulty = 4, .cells = whole, .name = "abc"}))},
+        {"another difficulty, verdict and name",
+         write("b.LVX", encodeStageFile({.difficulty = 0, .cells = wallsWith({}), .name = "xyz"}))},
+        {"a damaged file: its error alone", write("c.LVX", encodeStageFile({.nameLength = 99}))},
+        {"a folder: nothing", QString::fromStdString(folder + "sub")},
+        {"the first stage again", QString::fromStdString(folder + "a.LVX")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        preview.showFile(row.path);
+        QApplication::processEvents();  // the repaint
+        const auto* screen = dynamic_cast<const QImage*>(preview.backingStore()->paintDevice());
+        ASSERT_NE(screen, nullptr);
+        for (QWidget* text : texts) {
+            const QRect area(text->mapTo(&preview, QPoint(0, 0)), text->size());
+            QLabel plain;
+            plain.setTextFormat(Qt::PlainText);
+            plain.setAlignment(text == verdict ? Qt::AlignLeft | Qt::AlignTop
+                                               : Qt::AlignLeft | Qt::AlignVCenter);
+            plain.setWordWrap(text == verdict);
+            plain.setFixedSize(text->size());
+            plain.setText(text == verdict ? verdict->text()
+                                          : static_cast<ElidedLabel*>(text)->shownText());
+            EXPECT_TRUE(looksAlike(screen->copy(area), plain.grab().toImage()))
+                << text->metaObject()->className() << " " << plain.text().toStdString();
+        }
     }
 }
 

@@ -8,27 +8,11 @@
 #include <QPalette>
 #include <QTest>
 
+#include "../../support/imagecompare.h"
 #include "app/widgets/elidedlabel.h"
 
 namespace quorl {
 namespace {
-
-// Channels may differ by one: the kept picture blends its letters' edges in a second step.
-bool looksAlike(const QImage& shown, const QImage& expected) {
-    if (shown.size() != expected.size()) return false;
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
-    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
-                std::abs(qBlue(p) - qBlue(q)) > 1) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 bool hasInk(const QImage& image) {
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
@@ -106,12 +90,16 @@ TEST(ElidedLabel, PaintsItsShownTextWhateverShowedBefore) {
         {"another", "Tiny"},
         {"the first again", "Hard"},
         {"a name wider than the label", QString(40, 'W')},
+        // Painted opaque: the text before must not stay.
+        {"nothing", {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         label.setText(row.text);
         plain.setText(label.shownText());
-        EXPECT_TRUE(looksAlike(label.grab().toImage(), plain.grab().toImage()));
+        const QImage shown = label.grab().toImage();
+        EXPECT_TRUE(looksAlike(shown, plain.grab().toImage()));
+        EXPECT_EQ(hasInk(shown), !row.text.isEmpty());
     }
 }
 
