@@ -20,6 +20,10 @@
 namespace quorl {
 namespace {
 
+// The font a control has in the editor's window beyond the window's own: the file name's, the
+// quit button's, the "Shift" caption's as it is fitted between the arrows, and "Make BMP"'s.
+enum class Face { window, fileName, bold, smallBold, small };
+
 // What each control is in the editor's window. The Latin floor makes the first four kinds push
 // buttons and the rest labels; the Japanese floor makes each what the editor makes it.
 enum class Kind { button, tool, check, radio, label, frame, edit };
@@ -30,11 +34,12 @@ struct Control {
     // What the editor shows there in Japanese: the caption, and the hint.
     const char* caption;
     const char* hint;
+    Face face = Face::window;
 };
 
 // The editor's 41 controls and the 6 items of its difficulty group, at their places.
 constexpr Control kControls[] = {
-    {{2, 5, 92, 16}, Kind::label, "Default.LVX", "この面のファイル名です。"},
+    {{2, 5, 92, 16}, Kind::label, "Default.LVX", "この面のファイル名です。", Face::fileName},
     {{168, 1, 69, 25}, Kind::button, "やり直し", "一つ前に戻せます。"},
     {{242, 2, 80, 25}, Kind::button, "貼込み", ""},
     {{325, 2, 38, 25}, Kind::button, "部屋", "小部屋を作ります。"},
@@ -55,7 +60,7 @@ constexpr Control kControls[] = {
     {{369, 271, 25, 34}, Kind::tool, "", ""},
     {{424, 282, 25, 34}, Kind::tool, "", ""},
     {{386, 307, 35, 24}, Kind::tool, "", ""},
-    {{394, 287, 29, 12}, Kind::label, "Shift", ""},
+    {{394, 287, 29, 12}, Kind::label, "Shift", "", Face::smallBold},
     {{371, 334, 16, 16}, Kind::label, "", ""},
     {{371, 351, 16, 16}, Kind::label, "", ""},
     {{371, 369, 16, 16}, Kind::label, "", ""},
@@ -69,13 +74,14 @@ constexpr Control kControls[] = {
     {{385, 413, 71, 28},
      Kind::button,
      "終わる",
-     "エディタを終了します。データは保存しときましょう。"},
+     "エディタを終了します。データは保存しときましょう。",
+     Face::bold},
     {{7, 277, 34, 34}, Kind::frame, "", ""},
     {{9, 279, 30, 30}, Kind::frame, "", "今有効なパーツです。"},
     {{51, 277, 304, 124}, Kind::frame, "", ""},
     {{53, 279, 300, 120}, Kind::frame, "", ""},
     {{163, 302, 200, 80}, Kind::frame, "", ""},
-    {{4, 315, 42, 44}, Kind::tool, "Make\nBMP", ""},
+    {{4, 315, 42, 44}, Kind::tool, "Make\nBMP", "", Face::small},
     {{8, 365, 32, 32}, Kind::label, "", ""},
     {{6, 407, 200, 53}, Kind::frame, "Difficulty", "TINYのみ、面開始時から出口壁が判ります"},
     {{211, 408, 56, 12}, Kind::label, "Your Name", ""},
@@ -126,14 +132,28 @@ QWidget* japaneseControl(Kind kind, const QString& caption, QWidget* window) {
     return nullptr;
 }
 
+// The editor's font for `face`, made from the window's.
+QFont fontOf(Face face, QFont font) {
+    const bool bold = face == Face::fileName || face == Face::bold || face == Face::smallBold;
+    font.setBold(bold);
+    font.setUnderline(face == Face::fileName);
+    if (face == Face::fileName) font.setPixelSize(16);
+    if (face == Face::smallBold || face == Face::small) font.setPixelSize(11);
+    return font;
+}
+
 }  // namespace
 }  // namespace quorl
 
 // The Latin floor shows captions C1 to C47 in Qt's default face. With --japanese, the Japanese
-// floor: the editor's own captions and hints, in the face its window names.
+// floor: the editor's own captions and hints, in the face its window names. With --window-fonts
+// as well, for information only, not a floor: the four controls with fonts of their own have them,
+// which shows how much of the editor's start those fonts take.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool japanese = QCoreApplication::arguments().contains(QStringLiteral("--japanese"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool japanese = arguments.contains(QStringLiteral("--japanese"));
+    const bool windowFonts = japanese && arguments.contains(QStringLiteral("--window-fonts"));
     QWidget window;
     window.setWindowTitle(QStringLiteral("Quorl面エディタV  ver6対応"));
     window.setFixedSize(459, 465);
@@ -151,6 +171,9 @@ int main(int argc, char** argv) {
                                   : latinControl(control.kind, caption, &window);
         child->setGeometry(control.geometry);
         if (japanese) child->setToolTip(QString::fromUtf8(control.hint));
+        if (windowFonts && control.face != quorl::Face::window) {
+            child->setFont(quorl::fontOf(control.face, window.font()));
+        }
     }
     window.show();
     return QApplication::exec();
