@@ -25,24 +25,17 @@ for program in "$editor" "$bare" "$mapwait"; do
     [[ -f $program ]] || { echo "measure.sh: $program is not built" >&2; exit 1; }
 done
 
+# shellcheck source=bench/startup/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
     ((${#launcher[@]} == 0)) || WINEPREFIX=$work/prefix wineserver -k >/dev/null 2>&1 || true
-    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# -noreset: the server would otherwise reset, refusing connections, each time its last client left.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { echo "measure.sh: Xvfb did not start" >&2; exit 1; }
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY HOME=$work
+start_xvfb measure.sh "$work"
 if ((${#launcher[@]})); then
     # The prefix is made before the first start, and its server kept running, so that neither is
     # counted; Wine's services get no output to hold open. Booted on the display: Wine's desktop
