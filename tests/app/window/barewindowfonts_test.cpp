@@ -41,7 +41,11 @@ TEST_F(BareWindowFontsTest, TheFloorGivesTheEditorsCaptionsWithFontsOfTheirOwnTh
         ASSERT_NE(floor, nullptr);
         EXPECT_NE(floor->face, bare::Face::window);
         const QFont expected = bare::fontOf(floor->face, window.font());
-        EXPECT_EQ(expected.pixelSize(), control->font().pixelSize());
+        // "Shift" is fitted between the arrows: the floor has the size it fits at in IPA P
+        // Gothic, the face measured on Linux; another face may fit it at another size.
+        if (control != window.Label1 || window.font().family() == QStringLiteral("IPAPGothic")) {
+            EXPECT_EQ(expected.pixelSize(), control->font().pixelSize());
+        }
         EXPECT_EQ(expected.bold(), control->font().bold());
         EXPECT_EQ(expected.underline(), control->font().underline());
         EXPECT_EQ(expected.family(), control->font().family());
