@@ -9,89 +9,16 @@
 #include <QRect>
 #include <QToolButton>
 #include <QWidget>
-#include <iterator>
 
 #include "app/quorlapplication.h"
+#include "barecontrols.h"
 
 // The floors for the editor's start-up figures: a plain window of the editor's client size and
 // title with as many child widgets as the editor has controls, and nothing else; in Latin, or with
 // the editor's Japanese texts and face.
 
-namespace quorl {
+namespace quorl::bare {
 namespace {
-
-// What each control is in the editor's window. The Latin floor makes the first four kinds push
-// buttons and the rest labels; the Japanese floor makes each what the editor makes it.
-enum class Kind { button, tool, check, radio, label, frame, edit };
-
-struct Control {
-    QRect geometry;
-    Kind kind;
-    // What the editor shows there in Japanese: the caption, and the hint.
-    const char* caption;
-    const char* hint;
-};
-
-// The editor's 41 controls and the 6 items of its difficulty group, at their places.
-constexpr Control kControls[] = {
-    {{2, 5, 92, 16}, Kind::label, "Default.LVX", "この面のファイル名です。"},
-    {{168, 1, 69, 25}, Kind::button, "やり直し", "一つ前に戻せます。"},
-    {{242, 2, 80, 25}, Kind::button, "貼込み", ""},
-    {{325, 2, 38, 25}, Kind::button, "部屋", "小部屋を作ります。"},
-    {{1, 32, 362, 242}, Kind::frame, "", ""},
-    {{2, 33, 360, 240}, Kind::frame, "", ""},
-    {{371, 1, 86, 27}, Kind::button, "読み込む", "既存のデータを読み込みます。"},
-    {{371, 30, 86, 27}, Kind::button, "保存する", "データをセーブします。"},
-    {{371, 63, 86, 26}, Kind::button, "これを試す", "セーブしてから、テストプレイします。"},
-    {{366, 92, 95, 3}, Kind::frame, "", ""},
-    {{371, 101, 86, 24}, Kind::button, "他を試す", "面を選んでプレイします。"},
-    {{371, 128, 86, 21}, Kind::button, "PLAY実況", "一度解いた面を選んでリプレイします。"},
-    {{366, 151, 95, 3}, Kind::frame, "", ""},
-    {{370, 157, 79, 22}, Kind::button, "全体埋め", "エディット面選択中のパーツで埋めます。"},
-    {{370, 182, 79, 22}, Kind::button, "左右反転", ""},
-    {{370, 206, 79, 22}, Kind::button, "上下反転", ""},
-    {{370, 230, 79, 22}, Kind::button, "左側を左回転", ""},
-    {{395, 256, 35, 24}, Kind::tool, "", ""},
-    {{369, 271, 25, 34}, Kind::tool, "", ""},
-    {{424, 282, 25, 34}, Kind::tool, "", ""},
-    {{386, 307, 35, 24}, Kind::tool, "", ""},
-    {{394, 287, 29, 12}, Kind::label, "Shift", ""},
-    {{371, 334, 16, 16}, Kind::label, "", ""},
-    {{371, 351, 16, 16}, Kind::label, "", ""},
-    {{371, 369, 16, 16}, Kind::label, "", ""},
-    {{395, 333, 57, 17}, Kind::check, "カギ", "鍵・鍵ブロックは面に一つだけ。"},
-    {{395, 351, 57, 17}, Kind::check, "入口", "キャラの出現場所。面に一つだけ。"},
-    {{395, 369, 57, 17}, Kind::check, "出口", "出口か、出口壁。面に一つだけ。"},
-    {{362, 394, 85, 15},
-     Kind::check,
-     "センタリング",
-     "これがＯＮの時には、実行時に横方向に中心あわせされます。"},
-    {{385, 413, 71, 28},
-     Kind::button,
-     "終わる",
-     "エディタを終了します。データは保存しときましょう。"},
-    {{7, 277, 34, 34}, Kind::frame, "", ""},
-    {{9, 279, 30, 30}, Kind::frame, "", "今有効なパーツです。"},
-    {{51, 277, 304, 124}, Kind::frame, "", ""},
-    {{53, 279, 300, 120}, Kind::frame, "", ""},
-    {{163, 302, 200, 80}, Kind::frame, "", ""},
-    {{4, 315, 42, 44}, Kind::tool, "Make\nBMP", ""},
-    {{8, 365, 32, 32}, Kind::label, "", ""},
-    {{6, 407, 200, 53}, Kind::frame, "Difficulty", "TINYのみ、面開始時から出口壁が判ります"},
-    {{211, 408, 56, 12}, Kind::label, "Your Name", ""},
-    {{210, 423, 166, 20},
-     Kind::edit,
-     "Default Constructor",
-     "面に埋めこめる作者の名前です。全角文字と半角カナは使えません。"},
-    {{210, 446, 203, 16}, Kind::label, "↑全角と半角ｶﾅは使わないでください。", ""},
-    {{12, 421, 62, 17}, Kind::radio, "Tiny", ""},
-    {{12, 438, 62, 17}, Kind::radio, "Easy", ""},
-    {{74, 421, 62, 17}, Kind::radio, "Normal", ""},
-    {{74, 438, 62, 17}, Kind::radio, "Hard", ""},
-    {{136, 421, 62, 17}, Kind::radio, "Super", ""},
-    {{136, 438, 62, 17}, Kind::radio, "Hyper", ""},
-};
-static_assert(std::size(kControls) == 41 + 6);
 
 QWidget* latinControl(Kind kind, const QString& caption, QWidget* window) {
     if (kind == Kind::button || kind == Kind::tool || kind == Kind::check || kind == Kind::radio) {
@@ -127,13 +54,17 @@ QWidget* japaneseControl(Kind kind, const QString& caption, QWidget* window) {
 }
 
 }  // namespace
-}  // namespace quorl
+}  // namespace quorl::bare
 
 // The Latin floor shows captions C1 to C47 in Qt's default face. With --japanese, the Japanese
-// floor: the editor's own captions and hints, in the face its window names.
+// floor: the editor's own captions and hints, in the face its window names. With --window-fonts
+// as well, for information only, not a floor: the four controls with fonts of their own have them,
+// which shows how much of the editor's start those fonts take.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool japanese = QCoreApplication::arguments().contains(QStringLiteral("--japanese"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool japanese = arguments.contains(QStringLiteral("--japanese"));
+    const bool windowFonts = japanese && arguments.contains(QStringLiteral("--window-fonts"));
     QWidget window;
     window.setWindowTitle(QStringLiteral("Quorl面エディタV  ver6対応"));
     window.setFixedSize(459, 465);
@@ -143,14 +74,17 @@ int main(int argc, char** argv) {
         window.setFont(font);
     }
     int index = 0;
-    for (const quorl::Control& control : quorl::kControls) {
+    for (const quorl::bare::Control& control : quorl::bare::kControls) {
         ++index;
         const QString caption =
             japanese ? QString::fromUtf8(control.caption) : QStringLiteral("C%1").arg(index);
-        QWidget* child = japanese ? japaneseControl(control.kind, caption, &window)
-                                  : latinControl(control.kind, caption, &window);
+        QWidget* child = japanese ? quorl::bare::japaneseControl(control.kind, caption, &window)
+                                  : quorl::bare::latinControl(control.kind, caption, &window);
         child->setGeometry(control.geometry);
         if (japanese) child->setToolTip(QString::fromUtf8(control.hint));
+        if (windowFonts && control.face != quorl::bare::Face::window) {
+            child->setFont(quorl::bare::fontOf(control.face, window.font()));
+        }
     }
     window.show();
     return QApplication::exec();
