@@ -170,6 +170,9 @@ struct DrawnSheet {
 };
 
 TEST_F(Sheet, StagesKeptFromTheFirstReadingAreDrawnAsThoseReadAgain) {
+    // Two stages past the one that cannot be read, so that a kept stage drawn in the place of
+    // another shows.
+    writeBytes(mFolder.path() + "/f.LVX", stageFile(holding(5)));
     auto draw = [&](std::size_t keptStages) {
         KeptPage page;
         std::ostringstream err;
