@@ -111,7 +111,9 @@ void compressPiece(Piece& piece, int width) {
     z.next_out = piece.deflatedRoom.get();
     z.avail_out = uInt(room);
     const int status = deflate(&z, piece.last ? Z_FINISH : Z_SYNC_FLUSH);
-    piece.failed = status != (piece.last ? Z_STREAM_END : Z_OK) || z.avail_in != 0;
+    // A room filled to its end may leave bytes inside zlib: a failure, not a short piece.
+    piece.failed =
+        status != (piece.last ? Z_STREAM_END : Z_OK) || z.avail_in != 0 || z.avail_out == 0;
     piece.deflated = std::span(piece.deflatedRoom.get(), room - z.avail_out);
 }
 
