@@ -113,8 +113,15 @@ BENCHMARK(BM_ListTenThousandStages)->Unit(benchmark::kMillisecond)->UseRealTime(
 // 200 moves of the highlight, each painted: a function of its own, one for each dialog, so that a
 // profiler counts these alone and tells the two apart
 // (valgrind --tool=callgrind --toggle-collect='*moveTheHighlight200Times*').
+// GCC would fold the two identical copies into one unless told to leave them alone; clang folds
+// none and knows no such attribute.
+#if defined(__clang__)
+#define KEPT_APART [[gnu::noinline]]
+#else
+#define KEPT_APART [[gnu::noipa]]
+#endif
 template <bool kEditors>
-[[gnu::noipa]] void moveTheHighlight200Times(QTreeView& view) {
+KEPT_APART void moveTheHighlight200Times(QTreeView& view) {
     for (int move = 0; move < 200; ++move) {
         QTest::keyClick(&view, (move / 40) % 2 ? Qt::Key_Up : Qt::Key_Down);
         QApplication::processEvents();  // the repaint
