@@ -126,12 +126,10 @@ TEST_F(TypeList, DrawsEachTextOnceAndCopiesItAfter) {
         SCOPED_TRACE(ratio);
         style->drawn = 0;
         static_cast<void>(painted(ratio, true));
-        // Six rows, four texts; a row may look unlike the others (the current one).
-        const int first = style->drawn;
-        EXPECT_GE(first, 4);
-        EXPECT_LT(first, 6);
+        // Six rows, four texts, and the last row's stage once more: it has no sibling below.
+        EXPECT_EQ(style->drawn, 5);
         static_cast<void>(painted(ratio, true));
-        EXPECT_EQ(style->drawn, first);
+        EXPECT_EQ(style->drawn, 5);
     }
 }
 
