@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/dialogs/stagefiletypes.h"
+#include "app/widgets/textcellpictures.h"
 
 namespace quorl {
 namespace {
@@ -161,6 +162,9 @@ void localizeFileColumns(QFileDialog& dialog) {
     // Every entry takes one line in one face beside an icon of one size: rows all of one height
     // need no size asked of each row again when the list scrolls.
     view->setUniformRowHeights(true);
+    // The types are a few texts in the application's language, which the list's face may lack:
+    // each is shaped once, not at every repaint of its row.
+    view->setItemDelegateForColumn(kTypeColumn, new TextCellPictures(*view));
     new ColumnWidths(*view, typesListed(dialog));
 }
 

@@ -16,6 +16,7 @@
 #include "../../support/qtprinters.h"
 #include "app/dialogs/qtuserdialogs.h"
 #include "app/dialogs/stagepreview.h"
+#include "app/widgets/textcellpictures.h"
 
 #ifdef __linux__
 #include <sys/inotify.h>
@@ -184,6 +185,36 @@ TEST(FileDialog, NamesStageAndReplayTypesInJapaneseFromTheNameAndShowsEveryColum
     EXPECT_LE(header.length(), view->viewport()->width());
     const QString date = model.index(0, 3, view->rootIndex()).data().toString();
     EXPECT_GE(header.sectionSize(3), view->fontMetrics().horizontalAdvance(date));
+}
+
+// The detail view paints its types from kept pictures, as Qt's own delegate paints them.
+TEST(FileDialog, TheTypesPaintFromKeptPicturesAsQtPaintsThem) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    for (const char* name : {"a.LVX", "b.LVX", "c.DID", "d.LVX"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFileDialog dialog;
+    configureStageAndReplayDialog(dialog, dir.filePath(QStringLiteral("b.LVX")));
+    QTreeView* view = listedDetails(dialog, 5);
+    ASSERT_NE(view, nullptr);
+    QAbstractItemDelegate* kept = view->itemDelegateForColumn(2);
+    ASSERT_NE(dynamic_cast<TextCellPictures*>(kept), nullptr);
+    const auto painted = [&](qreal ratio, QAbstractItemDelegate* types) {
+        view->setItemDelegateForColumn(2, types);
+        QImage image(view->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        view->render(&image);
+        view->setItemDelegateForColumn(2, kept);
+        return image;
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage own = painted(ratio, nullptr);
+        EXPECT_TRUE(painted(ratio, kept) == own);
+        EXPECT_TRUE(painted(ratio, kept) == own);
+    }
 }
 
 // The size and date texts are kept between repaints; a file replaced while it is listed shows its
