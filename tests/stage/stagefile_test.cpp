@@ -473,31 +473,29 @@ TEST_F(StageFileOnDisk, ASaveCopiesTheNamesRestOnlyFromTheFileAsItWasRead) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const LongNameSave save = prepareLongNameSave(original);
-        const std::string& source = save.source;
-        const Bytes& before = save.before;
-        const std::string& target = save.target;
-        const LoadedStage& loaded = save.loaded;
-        ASSERT_TRUE(loaded.authorNameRest.has_value());
-        row.change(source);
-        const StageAttributes attributes{true, 4, *loaded.authorName};
+        ASSERT_TRUE(save.loaded.authorNameRest.has_value());
+        row.change(save.source);
+        const StageAttributes attributes{true, 4, *save.loaded.authorName};
         if (!row.saved) {
             try {
-                writeStageFile(target, loaded.cells, attributes, loaded.authorNameRest);
+                writeStageFile(save.target, save.loaded.cells, attributes,
+                               save.loaded.authorNameRest);
                 ADD_FAILURE() << "saved";
             } catch (const IoError& e) {
                 EXPECT_STREQ(e.what(), IoError::nameSourceChanged().what());
             }
-            EXPECT_EQ(readAll(target), before);
+            EXPECT_EQ(readAll(save.target), save.before);
             continue;
         }
         const std::optional<NameRest> savedRest =
-            writeStageFile(target, loaded.cells, attributes, loaded.authorNameRest).authorNameRest;
-        EXPECT_TRUE(readAll(target) == original);
+            writeStageFile(save.target, save.loaded.cells, attributes, save.loaded.authorNameRest)
+                .authorNameRest;
+        EXPECT_TRUE(readAll(save.target) == original);
         // The next save copies the rest from the file just written, the one read gone.
         ASSERT_TRUE(savedRest.has_value());
-        std::filesystem::remove(source);
+        std::filesystem::remove(save.source);
         const std::string again = mFolder + "/again.LVX";
-        writeStageFile(again, loaded.cells, attributes, savedRest);
+        writeStageFile(again, save.loaded.cells, attributes, savedRest);
         EXPECT_TRUE(readAll(again) == original);
     }
 }
@@ -531,27 +529,23 @@ TEST_F(StageFileOnDisk, ASaveRefusesARestWhoseFileChangesWhileItIsCopied) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const LongNameSave save = prepareLongNameSave(original);
-        const std::string& source = save.source;
-        const Bytes& before = save.before;
-        const std::string& target = save.target;
-        const LoadedStage& loaded = save.loaded;
-        ASSERT_TRUE(loaded.authorNameRest.has_value());
+        ASSERT_TRUE(save.loaded.authorNameRest.has_value());
 
         SaveCalls calls = systemSaveCalls();
         int pieceWrites = 0;
         calls.write = [&](int fd, const void* data, std::size_t size) {
-            if (size == kPiece && ++pieceWrites == 1) row.change(source);
+            if (size == kPiece && ++pieceWrites == 1) row.change(save.source);
             return systemSaveCalls().write(fd, data, size);
         };
         try {
-            writeStageFile(target, loaded.cells, {true, 4, *loaded.authorName},
-                           loaded.authorNameRest, calls);
+            writeStageFile(save.target, save.loaded.cells, {true, 4, *save.loaded.authorName},
+                           save.loaded.authorNameRest, calls);
             ADD_FAILURE() << "saved";
         } catch (const IoError& e) {
             EXPECT_STREQ(e.what(), IoError::nameSourceChanged().what());
         }
         EXPECT_GE(pieceWrites, 1);  // the change came mid-copy
-        EXPECT_EQ(readAll(target), before);
+        EXPECT_EQ(readAll(save.target), save.before);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder), {}), 2);
     }
 }
