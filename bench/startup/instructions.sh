@@ -4,8 +4,6 @@
 # not move, beside measure.sh's times. instructions.sh BUILD_DIR (a Linux build)
 # Also, for information, the Japanese floor with the fonts the window gives four captions.
 set -euo pipefail
-# shellcheck source=bench/startup/xvfb.sh
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 build=$(realpath "$1")
 valgrind=$(command -v valgrind) || { echo "instructions.sh: valgrind is not installed" >&2; exit 1; }
@@ -14,12 +12,21 @@ for program in "$build/bin/quorl-editor" "$build/bench/barewindow" "$build/bench
 done
 
 work=$(mktemp -d)
+xvfb_pid=
+fail() {
+    echo "instructions.sh: $*" >&2
+    exit 1
+}
 cleanup() {
-    stop_xvfb
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-start_xvfb instructions.sh "$work"
+# shellcheck source=tests/e2e/xsession.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/xsession.sh"
+start_xvfb 1024x768
+export HOME=$work
 
 # One count, NAME PROGRAM [ARGUMENTS]: mapwait ends the program two seconds after the map, and
 # callgrind writes its totals as it ends. The three run side by side: a count does not depend on

@@ -25,17 +25,24 @@ for program in "$editor" "$bare" "$mapwait"; do
     [[ -f $program ]] || { echo "measure.sh: $program is not built" >&2; exit 1; }
 done
 
-# shellcheck source=bench/startup/xvfb.sh
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 work=$(mktemp -d)
+xvfb_pid=
+fail() {
+    echo "measure.sh: $*" >&2
+    exit 1
+}
 cleanup() {
     ((${#launcher[@]} == 0)) || WINEPREFIX=$work/prefix wineserver -k >/dev/null 2>&1 || true
-    stop_xvfb
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-start_xvfb measure.sh "$work"
+# shellcheck source=tests/e2e/xsession.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/xsession.sh"
+start_xvfb 1024x768
+export HOME=$work
 if ((${#launcher[@]})); then
     # The prefix is made before the first start, and its server kept running, so that neither is
     # counted; Wine's services get no output to hold open. Booted on the display: Wine's desktop

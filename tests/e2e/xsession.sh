@@ -1,6 +1,6 @@
-# Sourced by the real-window tests: a private X server, finding a window on it and, for Wine, a
-# Japanese locale. Needs $work (the test's scratch folder) and a fail function; sets xvfb_pid and
-# DISPLAY.
+# Sourced by the real-window tests and the start-up measurement: a private X server, finding a
+# window on it and, for Wine, a Japanese locale. Needs $work (the scratch folder) and a fail
+# function; sets xvfb_pid and DISPLAY.
 
 # -displayfd picks a free display number without races; -noreset keeps the server from resetting
 # (and refusing connections) whenever its last client leaves; a white root means an unpainted
